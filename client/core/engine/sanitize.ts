@@ -1,0 +1,71 @@
+// Player records as the engine will accept them: integral, non-negative counters and reduced hands.
+import { plainCopy } from '../state/plain';
+import type { ClientPlayer, Modifier } from '../state/types';
+import type { WireCard, WireModifier } from './types';
+
+function nonNegativeInt(value: unknown): number {
+  return typeof value === 'number' && Number.isFinite(value) ? Math.max(0, Math.floor(value)) : 0;
+}
+
+function intAtLeast(value: unknown, min: number, fallback: number): number {
+  return typeof value === 'number' && Number.isFinite(value) ? Math.max(min, Math.floor(value)) : fallback;
+}
+
+function nonBlank(value: unknown): value is string {
+  return typeof value === 'string' && value.trim() !== '';
+}
+
+function sanitizeCard(card: unknown): WireCard {
+  const c = (card ?? {}) as { id?: unknown; cardId?: unknown; card_id?: unknown; maxSteps?: unknown };
+  const cardId = nonBlank(c.cardId) ? c.cardId : nonBlank(c.card_id) ? c.card_id : undefined;
+  const out: WireCard = {
+    id: nonBlank(c.id) ? c.id : cardId ?? 'card',
+    cardId: cardId ?? (nonBlank(c.id) ? c.id : 'card'),
+  };
+  if (typeof c.maxSteps === 'number' && Number.isFinite(c.maxSteps)) out.maxSteps = Math.max(0, Math.floor(c.maxSteps));
+  return out;
+}
+
+/**
+ * The engine reads every modifier with a type, an integral duration and a numeric value; client-made
+ * modifiers (scandals, audits) often carry no value and would otherwise fail the whole command.
+ */
+function sanitizeModifiers(list: unknown): WireModifier[] {
+  if (!Array.isArray(list)) return [];
+  const out: WireModifier[] = [];
+  for (const raw of list) {
+    if (raw === null || typeof raw !== 'object') continue;
+    const m = raw as Modifier;
+    const type = m.type ?? m.modifier_type;
+    if (!nonBlank(type)) continue;
+    const entry: WireModifier = {
+      type,
+      durationTurns: nonNegativeInt(m.durationTurns ?? m.duration_turns),
+      value: typeof m.value === 'number' && Number.isFinite(m.value) ? m.value : 0,
+    };
+    if (nonBlank(m.sourcePlayerId)) entry.sourcePlayerId = m.sourcePlayerId;
+    if (nonBlank(m.id)) (entry as WireModifier & { id: string }).id = m.id;
+    out.push(entry);
+  }
+  return out;
+}
+
+export function sanitizePlayerForWasm(player: ClientPlayer): Record<string, unknown> {
+  const p = plainCopy(player) as unknown as Record<string, unknown>;
+  for (const key of ['money', 'netWorth', 'energy', 'gems', 'stars', 'shields', 'jailTurns']) {
+    p[key] = nonNegativeInt(p[key]);
+  }
+  p.maxEnergy = intAtLeast(p.maxEnergy, 1, 100);
+  p.currentRealmId = intAtLeast(p.currentRealmId, 1, 1);
+  p.realmBuildings = Array.isArray(p.realmBuildings) ? p.realmBuildings.map(nonNegativeInt) : [0, 0, 0, 0, 0];
+  p.isBankrupt = Boolean(p.isBankrupt);
+  p.inJail = Boolean(p.inJail);
+  if (p.abyssKeys !== undefined && p.abyssKeys !== null) p.abyssKeys = nonNegativeInt(p.abyssKeys);
+  p.hand = Array.isArray(p.hand) ? p.hand.map(sanitizeCard) : [];
+  p.modifiers = sanitizeModifiers(p.modifiers);
+  return p;
+}
+
+export function sanitizePlayersForWasm(players: readonly ClientPlayer[]): Record<string, unknown>[] {
+  return players.map(sanitizePlayerForWasm);
+}

@@ -1,0 +1,57 @@
+// What the game state and the engine bridge need of the action queue.
+import type { PendingAction } from '../state/types';
+
+export type ActionType =
+  | 'MOVE'
+  | 'TELEPORT'
+  | 'CARD_EFFECT'
+  | 'FLOAT_TEXT'
+  | 'FLYING_COINS'
+  | 'PROMPT'
+  | 'RESOLVE_SPACE'
+  | 'END_TURN'
+  | 'SYSTEM_MSG'
+  | 'TURN_START';
+
+export interface MovePayload {
+  prevPos: string;
+  targetPos: string;
+  path: string[];
+}
+
+export interface TeleportPayload {
+  prevPos: string;
+  targetPos: string;
+}
+
+export interface AmountPayload {
+  amount: number;
+}
+
+export interface ResolveSpacePayload {
+  spaceId: string;
+  ignoreRent: boolean;
+  stealProperty: boolean;
+  multiplier: number;
+}
+
+/** A step of a turn; `id` is stamped by the queue when the action is pushed. */
+export interface QueuedAction<P = unknown> {
+  id?: string;
+  type: ActionType;
+  playerId?: string;
+  payload?: P;
+  description: string;
+}
+
+export interface ActionQueueLike {
+  readonly queue: readonly QueuedAction[];
+  readonly isProcessing: boolean;
+  /** The interaction being shown; the game state clears it when the interaction goes away. */
+  activeVisualPrompt: PendingAction | null;
+  readonly activeMoveAction: QueuedAction | null;
+  readonly activeMoveByPlayer: Readonly<Record<string, QueuedAction | null | undefined>>;
+  push(action: QueuedAction): void;
+  resume(): void;
+  clear(): void;
+}

@@ -1,0 +1,98 @@
+// Builds card instances from the game data's card definitions.
+import { DeterministicRng } from './DeterministicRng';
+import { gameRulesStore } from './gameRulesStore';
+import type { CardAction, CardConfig, CardModeConfig } from './gameData';
+import type { CardInstance, CardModeText } from './types';
+
+const MOVEMENT_ACTIONS = new Set(['Walk', 'Jump', 'WalkRandom', 'JumpRandom']);
+const MINOR_SUITS = ['wands', 'cups', 'swords', 'pentacles'];
+
+let instanceSequence = 0;
+
+/** `inst_<cardId>_<time>_<sequence>_<random>`, all numbers in base 36. */
+export function newCardInstanceId(cardId: string): string {
+  instanceSequence = (instanceSequence + 1) >>> 0;
+  const random = Math.floor(Math.random() * 16777216);
+  return `inst_${cardId}_${Date.now().toString(36)}_${instanceSequence.toString(36)}_${random.toString(36)}`;
+}
+
+/** Deep copy of plain effect records (faster than structuredClone for these small trees). */
+function copyPlain<T>(value: T): T {
+  if (Array.isArray(value)) return value.map(copyPlain) as T;
+  if (value !== null && typeof value === 'object') {
+    const out: Record<string, unknown> = {};
+    for (const [k, v] of Object.entries(value)) out[k] = copyPlain(v);
+    return out as T;
+  }
+  return value;
+}
+
+function modeText(mode: CardModeConfig | null | undefined, fallback?: CardModeText): CardModeText {
+  const zh = mode?.desc_zh ?? mode?.descZh ?? fallback?.desc_zh ?? 'Undefined';
+  const en = mode?.desc_en ?? mode?.descEn ?? fallback?.desc_en ?? 'Undefined';
+  return { desc_zh: zh, desc_en: en, effects: copyPlain(mode?.effects ?? []) };
+}
+
+/** Longest fixed or random stride among the card's ranked effects. */
+export function computeMaxSteps(effects: readonly CardAction[]): number | undefined {
+  let best: number | undefined;
+  for (const effect of effects) {
+    let steps: number | undefined;
+    if (effect.type === 'Walk' || effect.type === 'Jump') steps = effect.value;
+    else if (effect.type === 'WalkRandom' || effect.type === 'JumpRandom') steps = effect.max;
+    if (typeof steps === 'number' && (best === undefined || steps > best)) best = steps;
+  }
+  return best;
+}
+
+function hasMovement(def: CardConfig): boolean {
+  const effects = [...(def.rankedMode?.effects ?? []), ...(def.casualMode?.effects ?? [])];
+  return effects.some((e) => MOVEMENT_ACTIONS.has(e.type));
+}
+
+function cards(): CardConfig[] {
+  return gameRulesStore.rules?.cards ?? [];
+}
+
+export const CardCatalog = {
+  findDefinition(cardId: string): CardConfig | undefined {
+    return cards().find((c) => c.id === cardId);
+  },
+
+  getCardDefinition(cardId: string): CardInstance | null {
+    const def = this.findDefinition(cardId);
+    return def ? this.hydrateCardFromDef(def) : null;
+  },
+
+  hydrateCardFromDef(def: CardConfig, instanceId?: string): CardInstance {
+    const ranked = modeText(def.rankedMode);
+    const card: CardInstance = {
+      id: instanceId ?? newCardInstanceId(def.id),
+      cardId: def.id,
+      name: def.name,
+      name_zh: def.name_zh ?? def.name,
+      name_en: def.name_en ?? def.name,
+      rankedMode: ranked,
+    };
+    if (def.casualMode) card.casualMode = modeText(def.casualMode, ranked);
+    const maxSteps = computeMaxSteps(def.rankedMode?.effects ?? []);
+    if (maxSteps !== undefined) card.maxSteps = maxSteps;
+    return card;
+  },
+
+  getRandomCard(): CardInstance {
+    return this.hydrateCardFromDef(DeterministicRng.randomElement(cards()));
+  },
+
+  getRandomMovementCard(): CardInstance {
+    return this.hydrateCardFromDef(DeterministicRng.randomElement(cards().filter(hasMovement)));
+  },
+
+  isMajorArcana(cardId: string): boolean {
+    return !MINOR_SUITS.some((suit) => cardId.startsWith(suit));
+  },
+
+  getAllCardDefinitions(): CardInstance[] {
+    return cards().map((def) => this.hydrateCardFromDef(def, `codex_${def.id}`));
+  },
+};

@@ -1,0 +1,408 @@
+// The client's single copy of the table: players, board, logs, turn bookkeeping and pending interactions.
+import { reactive, shallowRef, type ShallowRef } from 'vue';
+import type { Space } from '../board/types';
+import type { EngineLike } from '../engine/types';
+import type { ActionQueueLike } from '../queue/types';
+import type { BoardStoreLike, GameFlowDelegates } from './collaborators';
+import { DeterministicRng, type DeterministicRngSource } from './DeterministicRng';
+import { GameConfig } from './GameConfig';
+import { gameRulesStore } from './gameRulesStore';
+import { LogStore } from './LogStore';
+import { discardingAutoSaveWriter, type AutoSaveWriter } from './persistence';
+import { plainCopy } from './plain';
+import { PlayerStore } from './PlayerStore';
+import { createInertActionQueue } from './inertActionQueue';
+import type { GameSnapshot } from './snapshot';
+import { TimerRegistry, type NamedTimerRegistry } from './TimerRegistry';
+import type { ClientPlayer, GamePhase, LogEntry, PendingAction, VisualEvent } from './types';
+
+export const DEFAULT_TOPOLOGY_ID = 'lower-manhattan';
+export const AUTOSAVE_DELAY_MS = 300;
+const LOCAL_PLAYER_ID = 'p1';
+
+export interface GameStateOptions {
+  boardStore: BoardStoreLike;
+  playerStore?: PlayerStore;
+  logStore?: LogStore;
+  actionQueue?: ActionQueueLike;
+  autoSaveWriter?: AutoSaveWriter;
+  timers?: NamedTimerRegistry;
+  rng?: DeterministicRngSource;
+  delegates?: GameFlowDelegates;
+  /** Builds the default board at construction (the act launch builds its own later). */
+  buildDefaultBoard?: boolean;
+}
+
+interface ReactiveFields {
+  isGameStarted: boolean;
+  currentTurnIndex: number;
+  currentTurnCount: number;
+  maxTurns: number;
+  cameraSmoothPos: { x: number; z: number };
+  cameraFollowPlayer: boolean;
+  cameraIsMoving: boolean;
+  currentTopologyId: string;
+  frenzyTurnsLeft: number;
+  pendingActionsByPlayer: Record<string, PendingAction>;
+  _pendingAction: PendingAction | null;
+  gameMode: string;
+  hasActedThisTurn: boolean;
+  asyncLocks: number;
+  activeCoopEvents: unknown[];
+}
+
+export class GameState {
+  readonly boardStore: BoardStoreLike;
+  readonly playerStore: PlayerStore;
+  readonly logStore: LogStore;
+  readonly timers: NamedTimerRegistry;
+  readonly rng: DeterministicRngSource;
+  readonly delegates: GameFlowDelegates;
+  autoSaveWriter: AutoSaveWriter;
+  /** Sequence for `_seqId` of pending actions (plain). */
+  nextActionSeqId = 1;
+  /** Incremented at every act launch; delayed callbacks that see another value give up (plain). */
+  sessionEpoch = 0;
+  autoSaveTimer: ReturnType<typeof setTimeout> | null = null;
+
+  private readonly f: ReactiveFields;
+  // Held shallowly: neither the WebAssembly object nor the queue may be wrapped in a deep proxy.
+  private readonly engineRef: ShallowRef<EngineLike | null> = shallowRef(null);
+  private readonly queueRef: ShallowRef<ActionQueueLike>;
+
+  constructor(options: GameStateOptions) {
+    this.boardStore = options.boardStore;
+    this.playerStore = options.playerStore ?? new PlayerStore();
+    this.logStore = options.logStore ?? new LogStore();
+    this.timers = options.timers ?? TimerRegistry;
+    this.rng = options.rng ?? DeterministicRng;
+    this.delegates = options.delegates ?? {};
+    this.autoSaveWriter = options.autoSaveWriter ?? discardingAutoSaveWriter;
+    this.queueRef = shallowRef(options.actionQueue ?? createInertActionQueue());
+    this.f = reactive({
+      isGameStarted: false,
+      currentTurnIndex: 0,
+      currentTurnCount: 1,
+      maxTurns: GameConfig.MAX_TURNS,
+      cameraSmoothPos: { x: 0, z: 0 },
+      cameraFollowPlayer: true,
+      cameraIsMoving: false,
+      currentTopologyId: DEFAULT_TOPOLOGY_ID,
+      frenzyTurnsLeft: 0,
+      pendingActionsByPlayer: {},
+      _pendingAction: null,
+      gameMode: 'casual',
+      hasActedThisTurn: false,
+      asyncLocks: 0,
+      activeCoopEvents: [],
+    }) as ReactiveFields;
+    if (options.buildDefaultBoard !== false) this.boardStore.initBoard(DEFAULT_TOPOLOGY_ID);
+    void gameRulesStore.initialize();
+  }
+
+  // ---- fields -------------------------------------------------------------------------------------
+
+  get isGameStarted(): boolean { return this.f.isGameStarted; }
+  set isGameStarted(v: boolean) { this.f.isGameStarted = v; }
+  get board(): Space[] { return this.boardStore.board; }
+  get players(): ClientPlayer[] { return this.playerStore.players; }
+  set players(list: ClientPlayer[]) { this.playerStore.setPlayers(list); }
+  get currentTurnIndex(): number { return this.f.currentTurnIndex; }
+  set currentTurnIndex(v: number) { this.f.currentTurnIndex = v; }
+  get currentTurnCount(): number { return this.f.currentTurnCount; }
+  set currentTurnCount(v: number) { this.f.currentTurnCount = v; }
+  get maxTurns(): number { return this.f.maxTurns; }
+  set maxTurns(v: number) { this.f.maxTurns = v; }
+  get cameraSmoothPos(): { x: number; z: number } { return this.f.cameraSmoothPos; }
+  set cameraSmoothPos(v: { x: number; z: number }) { this.f.cameraSmoothPos = v; }
+  get cameraFollowPlayer(): boolean { return this.f.cameraFollowPlayer; }
+  set cameraFollowPlayer(v: boolean) { this.f.cameraFollowPlayer = v; }
+  get cameraIsMoving(): boolean { return this.f.cameraIsMoving; }
+  set cameraIsMoving(v: boolean) { this.f.cameraIsMoving = v; }
+  get currentTopologyId(): string { return this.f.currentTopologyId; }
+  set currentTopologyId(v: string) { this.f.currentTopologyId = v; }
+  get frenzyTurnsLeft(): number { return this.f.frenzyTurnsLeft; }
+  set frenzyTurnsLeft(v: number) { this.f.frenzyTurnsLeft = Math.max(0, Math.floor(Number(v) || 0)); }
+  get logs(): readonly LogEntry[] { return this.logStore.logs; }
+  get visualEvents(): readonly VisualEvent[] { return this.logStore.visualEvents; }
+  get pendingActionsByPlayer(): Record<string, PendingAction> { return this.f.pendingActionsByPlayer; }
+  get _pendingAction(): PendingAction | null { return this.f._pendingAction; }
+  set _pendingAction(v: PendingAction | null) { this.f._pendingAction = v; }
+  get gameMode(): string { return this.f.gameMode; }
+  set gameMode(v: string) { this.f.gameMode = v; }
+  get hasActedThisTurn(): boolean { return this.f.hasActedThisTurn; }
+  set hasActedThisTurn(v: boolean) { this.f.hasActedThisTurn = v; }
+  get asyncLocks(): number { return this.f.asyncLocks; }
+  set asyncLocks(v: number) { this.f.asyncLocks = Math.max(0, Math.floor(Number(v) || 0)); }
+  get engine(): EngineLike | null { return this.engineRef.value; }
+  set engine(v: EngineLike | null) { this.engineRef.value = v; }
+  get actionQueue(): ActionQueueLike { return this.queueRef.value; }
+  set actionQueue(q: ActionQueueLike) { this.queueRef.value = q; }
+  get activeCoopEvents(): unknown[] { return this.f.activeCoopEvents; }
+
+  // ---- queries ------------------------------------------------------------------------------------
+
+  get currentPlayer(): ClientPlayer | undefined {
+    return this.players[this.currentTurnIndex];
+  }
+
+  /** Derived on every read; never stored. */
+  get phase(): GamePhase {
+    const q = this.actionQueue;
+    if (q.activeVisualPrompt) return 'WAITING_FOR_INPUT';
+    if (q.activeMoveAction || Object.values(q.activeMoveByPlayer).some((m) => !!m)) return 'ANIMATING';
+    if (!this.isGameStarted) return 'IDLE';
+    const current = this.currentPlayer;
+    if (current && !current.isBot && !this.hasActedThisTurn && !this.getPlayerPendingAction(current.id)
+      && q.queue.length === 0 && !q.isProcessing) {
+      return 'WAITING_FOR_INPUT';
+    }
+    return 'IDLE';
+  }
+
+  getLocalPlayerId(): string {
+    const players = this.players;
+    if (players.some((p) => p.id === LOCAL_PLAYER_ID)) return LOCAL_PLAYER_ID;
+    const human = players.find((p) => !p.isBot && !p.id.startsWith('bot_'));
+    if (human) return human.id;
+    return players[0]?.id ?? LOCAL_PLAYER_ID;
+  }
+
+  getLocalPlayer(): ClientPlayer | undefined {
+    const id = this.getLocalPlayerId();
+    return this.players.find((p) => p.id === id) ?? this.players[0];
+  }
+
+  getPlayer(id: string): ClientPlayer | undefined {
+    return this.playerStore.getPlayer(id);
+  }
+
+  getSpace(id: string): Space | undefined {
+    return this.board.find((s) => s.id === id);
+  }
+
+  getSpacesByType(type: string): Space[] {
+    return this.boardStore.getSpacesByType(type);
+  }
+
+  getNearestSpace(fromId: string, type: string): Space | null {
+    return this.boardStore.getNearestSpace(fromId, type);
+  }
+
+  // ---- pending actions ----------------------------------------------------------------------------
+
+  getPlayerPendingAction(id?: string): PendingAction | null {
+    if (id === undefined) return this.pendingAction;
+    const entry = this.pendingActionsByPlayer[id];
+    if (entry) return entry;
+    const slot = this._pendingAction;
+    return slot && slot.playerId === id ? slot : null;
+  }
+
+  get pendingAction(): PendingAction | null {
+    const localId = this.getLocalPlayerId();
+    const entry = this.pendingActionsByPlayer[localId];
+    if (entry) return entry;
+    const slot = this._pendingAction;
+    return slot && slot.playerId === localId ? slot : null;
+  }
+
+  set pendingAction(action: PendingAction | null) {
+    if (action) {
+      this.setPlayerPendingAction(action.playerId ?? this.getLocalPlayerId(), action);
+      return;
+    }
+    const localId = this.getLocalPlayerId();
+    const slotOwner = this._pendingAction?.playerId;
+    if (slotOwner !== undefined) delete this.pendingActionsByPlayer[slotOwner];
+    delete this.pendingActionsByPlayer[localId];
+    this._pendingAction = null;
+    this.actionQueue.activeVisualPrompt = null;
+    this.afterPendingChange();
+  }
+
+  setPlayerPendingAction(id: string, action: PendingAction | null, silent = false): void {
+    const localId = this.getLocalPlayerId();
+    if (action) {
+      action.playerId = id;
+      if (typeof action._seqId !== 'number') action._seqId = this.nextActionSeqId++;
+      this.pendingActionsByPlayer[id] = action;
+      if (id === localId) this._pendingAction = action;
+    } else {
+      delete this.pendingActionsByPlayer[id];
+      const prompt = this.actionQueue.activeVisualPrompt;
+      if (prompt && prompt.playerId === id) this.actionQueue.activeVisualPrompt = null;
+      if (this._pendingAction && this._pendingAction.playerId === id) {
+        this._pendingAction = this.pendingActionsByPlayer[localId] ?? null;
+      }
+    }
+    if (!silent) this.afterPendingChange();
+  }
+
+  clearAllPendingActions(): void {
+    for (const key of Object.keys(this.pendingActionsByPlayer)) delete this.pendingActionsByPlayer[key];
+    this._pendingAction = null;
+    this.actionQueue.activeVisualPrompt = null;
+  }
+
+  private afterPendingChange(): void {
+    this.checkAutoEndTurn();
+    this.actionQueue.resume();
+  }
+
+  // ---- asynchronous work and sessions -------------------------------------------------------------
+
+  /** Holds one async lock for the duration of `work`, then lets the queue and the turn flow continue. */
+  async withAsyncLock<T>(work: () => Promise<T> | T): Promise<T> {
+    this.asyncLocks += 1;
+    try {
+      return await work();
+    } finally {
+      this.asyncLocks -= 1;
+      this.actionQueue.resume();
+      this.checkAutoEndTurn();
+    }
+  }
+
+  /** A named timer whose callback is dropped when an act launch happened in between. */
+  scheduleInSession(key: string, ms: number, fn: () => void): void {
+    const epoch = this.sessionEpoch;
+    this.timers.schedule(key, ms, () => {
+      if (epoch === this.sessionEpoch) fn();
+    });
+  }
+
+  isCurrentSession(epoch: number): boolean {
+    return epoch === this.sessionEpoch;
+  }
+
+  /** The bookkeeping part of an act launch; building the board and seating players follow it. */
+  resetForActLaunch(maxTurns: number): void {
+    this.actionQueue.clear();
+    this.clearAllPendingActions();
+    this.timers.clearAll();
+    this.sessionEpoch += 1;
+    this.currentTurnCount = 1;
+    this.currentTurnIndex = 0;
+    this.maxTurns = maxTurns;
+    this.frenzyTurnsLeft = 0;
+    this.hasActedThisTurn = false;
+    this.asyncLocks = 0;
+  }
+
+  // ---- notifications ------------------------------------------------------------------------------
+
+  addLog(key: string, params: Record<string, unknown> = {}): void {
+    this.logStore.addLog(key, params);
+    this.sync();
+  }
+
+  emitVisualEvent(type: string, payload: unknown): void {
+    this.logStore.emitVisualEvent(type, payload);
+    this.sync();
+  }
+
+  /** Schedules an autosave; a newer call restarts the delay. */
+  sync(): void {
+    if (this.players.length === 0) return;
+    if (this.autoSaveTimer !== null) clearTimeout(this.autoSaveTimer);
+    this.autoSaveTimer = setTimeout(() => {
+      this.autoSaveTimer = null;
+      this.writeSnapshot();
+    }, AUTOSAVE_DELAY_MS);
+  }
+
+  /** Writes a scheduled save at once (page hidden or closing). */
+  flushAutoSave(): void {
+    if (this.autoSaveTimer === null) return;
+    clearTimeout(this.autoSaveTimer);
+    this.autoSaveTimer = null;
+    this.writeSnapshot();
+  }
+
+  private writeSnapshot(): void {
+    try {
+      this.autoSaveWriter.write(this.getSnapshot());
+    } catch (error) {
+      console.warn('[GameState] autosave failed:', error);
+    }
+  }
+
+  getSnapshot(): GameSnapshot {
+    return {
+      isGameStarted: this.isGameStarted,
+      board: plainCopy(this.board),
+      players: plainCopy(this.players),
+      currentTurnIndex: this.currentTurnIndex,
+      currentTurnCount: this.currentTurnCount,
+      logs: plainCopy(this.logs),
+      pendingAction: plainCopy(this.pendingAction),
+      pendingActionsByPlayer: plainCopy(this.pendingActionsByPlayer),
+      visualEvents: plainCopy(this.visualEvents),
+      prngSeed: this.rng.getSeed(),
+      gameMode: this.gameMode,
+      currentTopologyId: this.currentTopologyId,
+      energyCountdown: 10,
+      isGameOver: false,
+      leaderboard: [],
+      turnEndTime: 0,
+      showSeasonSettlement: false,
+      currentEra: 1,
+      seasonCount: 1,
+      lastSettledSeason: 1,
+      activeCoopEvents: plainCopy(this.activeCoopEvents),
+    };
+  }
+
+  // ---- player actions (carried out by the turn flow and the interaction system) -------------------
+
+  playMovementCard(playerId: string, cardId: string, multiplier = 1, fromRemote = false,
+    isAutoIgnition = false, isReversed = false): unknown {
+    return this.delegates.playMovementCard?.(this, playerId, cardId, multiplier, fromRemote, isAutoIgnition, isReversed);
+  }
+
+  resolveSpace(player: ClientPlayer, ignoreRent = false, stealProperty = false, multiplier = 1): unknown {
+    return this.delegates.resolveSpace?.(this, player, ignoreRent, stealProperty, multiplier);
+  }
+
+  resolvePendingAction(accept: boolean, fromRemote = false, extra?: Record<string, unknown>,
+    action?: PendingAction | null): unknown {
+    return this.delegates.resolvePendingAction?.(this, accept, fromRemote, extra, action);
+  }
+
+  resolvePathSelection(index: number, fromRemote = false, action?: PendingAction | null): unknown {
+    return this.delegates.resolvePathSelection?.(this, index, fromRemote, action);
+  }
+
+  resolveTarget(targetId: string, fromRemote = false, action?: PendingAction | null): unknown {
+    return this.delegates.resolveTarget?.(this, targetId, fromRemote, action);
+  }
+
+  resolveEvent(outcome: number, fromRemote = false, action?: PendingAction | null): unknown {
+    return this.delegates.resolveEvent?.(this, outcome, fromRemote, action);
+  }
+
+  resolveSpaceEvent(fromRemote = false, action?: PendingAction | null): unknown {
+    return this.delegates.resolveSpaceEvent?.(this, fromRemote, action);
+  }
+
+  upgradeLandmark(playerId: string, topologyId: string, spaceId: string, fromRemote = false): unknown {
+    return this.delegates.upgradeLandmark?.(this, playerId, topologyId, spaceId, fromRemote);
+  }
+
+  endCurrentTurn(id: string, fromRemote = false): unknown {
+    return this.delegates.endCurrentTurn?.(this, id, fromRemote);
+  }
+
+  advanceTurn(fromServer = false): unknown {
+    return this.delegates.advanceTurn?.(this, fromServer);
+  }
+
+  processAI(): unknown {
+    return this.delegates.processAI?.(this);
+  }
+
+  checkAutoEndTurn(): void {
+    this.delegates.checkAutoEndTurn?.(this);
+  }
+}

@@ -1,0 +1,17 @@
+export * from './types';
+export * from './gameData';
+export { GameState, DEFAULT_TOPOLOGY_ID, AUTOSAVE_DELAY_MS, type GameStateOptions } from './GameState';
+export { gameState } from './instance';
+export { GameConfig } from './GameConfig';
+export { LogStore } from './LogStore';
+export { PlayerStore, createSeat, BOT_HAND_SIZE, type SeatOptions } from './PlayerStore';
+export { ModifierSystem, modifierType } from './ModifierSystem';
+export { DeterministicRng, DeterministicRngSource } from './DeterministicRng';
+export { CardCatalog, newCardInstanceId, computeMaxSteps } from './CardCatalog';
+export { gameRulesStore } from './gameRulesStore';
+export { TimerRegistry, NamedTimerRegistry } from './TimerRegistry';
+export { plainCopy } from './plain';
+export type { AutoSaveWriter } from './persistence';
+export type { GameSnapshot } from './snapshot';
+export type { BoardStoreLike, GameFlowDelegates, FloatTextOptions } from './collaborators';
+export { createInertActionQueue, type InertActionQueue } from './inertActionQueue';

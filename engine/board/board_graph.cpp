@@ -1,0 +1,29 @@
+#include "board/board_graph.hpp"
+
+#include <algorithm>
+
+namespace velmora {
+
+std::vector<std::string> predecessors(const BoardResource& board, const std::string& id) {
+  std::vector<std::string> out;
+  for (const auto& s : board.spaces) {
+    if (std::find(s.next_nodes.begin(), s.next_nodes.end(), id) != s.next_nodes.end()) out.push_back(s.id);
+  }
+  return out;
+}
+
+bool is_start_node(const BoardResource& board, const std::string& id) {
+  if (id == "start" || id == "go") return true;
+  const Space* s = board.find(id);
+  return s != nullptr && s->type == PropertyType::Start;
+}
+
+std::string walk_origin(const BoardResource& board, const std::string& id) {
+  if (board.find(id) != nullptr) return id;
+  for (const auto& s : board.spaces) {
+    if (s.type == PropertyType::Start) return s.id;
+  }
+  return "start";
+}
+
+}  // namespace velmora

@@ -1,0 +1,87 @@
+#pragma once
+// What a command handler works with: the world (resources and the player
+// entities of this command), the active player and the result being built.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/components.hpp"
+#include "core/engine_error.hpp"
+#include "core/resources.hpp"
+#include "ecs/world.hpp"
+#include "game_data/game_data.hpp"
+#include "wire/records.hpp"
+
+namespace velmora {
+
+struct CommandOutput {
+  std::vector<std::string> path;
+  std::vector<std::string> mutated_space_ids;  // first-mutation order, no repeats
+  std::optional<PendingAction> pending_action;
+  std::vector<GameEvent> events;
+};
+
+class CommandContext {
+ public:
+  CommandContext(ecs::World& world, ecs::Entity active, std::string active_id, const char* command)
+      : world_(world), active_(active), active_id_(std::move(active_id)), command_(command) {}
+
+  [[nodiscard]] ecs::World& world() { return world_; }
+  [[nodiscard]] ecs::Entity active() const { return active_; }
+  [[nodiscard]] const std::string& active_id() const { return active_id_; }
+  [[nodiscard]] const char* command() const { return command_; }
+  CommandOutput& out() { return out_; }
+
+  // Component of a player entity, or ComponentMissing "<Command>: <Name> missing".
+  template <class T>
+  T& component(ecs::Entity e, const char* name) {
+    T* c = world_.get<T>(e);
+    if (c == nullptr) throw EngineError::component_missing(std::string(command_) + ": " + name + " missing");
+    return *c;
+  }
+  template <class T>
+  T* try_component(ecs::Entity e) {
+    return world_.get<T>(e);
+  }
+
+  // Resources, or ResourceMissing "<Command>: <Name> missing".
+  template <class T>
+  T& resource(const char* name) {
+    T* r = world_.resource<T>();
+    if (r == nullptr) throw EngineError::resource_missing(std::string(command_) + ": " + name + " missing");
+    return *r;
+  }
+
+  BoardResource& board() { return resource<BoardResource>("BoardResource"); }
+  const GameDataResource& data() { return resource<GameDataResource>("GameDataResource"); }
+  ChaCha12& rng() { return resource<SeededRngResource>("SeededRngResource").rng; }
+  bool ranked() {
+    const auto* mode = world_.resource<GameModeResource>();
+    return mode != nullptr && mode->ranked;
+  }
+  const PlayerIndex& players() { return resource<PlayerIndex>("PlayerIndex"); }
+  [[nodiscard]] std::optional<ecs::Entity> entity_of(const std::string& player_id) {
+    const auto* idx = world_.resource<PlayerIndex>();
+    if (idx == nullptr) return std::nullopt;
+    const ecs::Entity* e = idx->find(player_id);
+    return e ? std::optional<ecs::Entity>(*e) : std::nullopt;
+  }
+  [[nodiscard]] std::string player_id_of(ecs::Entity e) {
+    const auto* id = world_.get<Identity>(e);
+    return id ? id->id : std::string();
+  }
+
+  void mark_space_mutated(const std::string& space_id);
+  void emit(GameEvent event) { out_.events.push_back(std::move(event)); }
+  void emit_money_changed(const std::string& player_id, int64_t amount);
+  void emit_position_changed(const std::string& player_id, const std::string& node_id);
+
+ private:
+  ecs::World& world_;
+  ecs::Entity active_;
+  std::string active_id_;
+  const char* command_;
+  CommandOutput out_;
+};
+
+}  // namespace velmora

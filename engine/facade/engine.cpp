@@ -1,0 +1,279 @@
+#include "facade/engine.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "board/movement.hpp"
+#include "bot_ai/bot_ai.hpp"
+#include "card_system/card_system.hpp"
+#include "core/command_context.hpp"
+#include "core/components.hpp"
+#include "core/resources.hpp"
+#include "economy_system/economy_system.hpp"
+#include "facade/player_entities.hpp"
+#include "game_data/game_data.hpp"
+#include "landing/landing.hpp"
+#include "turn_system/turn_system.hpp"
+#include "wire/records_json.hpp"
+
+namespace velmora {
+
+namespace {
+
+// Indexed by CommandType, in the declared order of the variants.
+constexpr std::array<CommandHandler, kCommandCount> kHandlers = {
+    handle_play_card,
+    handle_play_reversed_card,
+    handle_play_nudged_card,
+    handle_play_movement_card,
+    handle_buy_property,
+    handle_upgrade_property,
+    handle_pay_rent,
+    handle_play_plinko,
+    handle_resolve_path,
+    handle_move_player,
+    handle_resolve_space,
+    handle_end_turn,
+    handle_buy_energy,
+    handle_redraw_hand,
+    handle_resolve_buy_property,
+    handle_resolve_upgrade_property,
+    handle_resolve_landmark_dispute,
+    handle_resolve_pay_toll,
+    handle_resolve_target,
+    handle_resolve_event,
+    handle_resolve_space_event,
+    handle_resolve_investment,
+};
+
+// Takes the engine for one call; a nested call on the same engine is refused.
+class ExclusiveCall {
+ public:
+  explicit ExclusiveCall(bool& busy) : busy_(busy) {
+    if (busy_) throw BoundaryError("[Engine] Engine is already in use by another call");
+    busy_ = true;
+  }
+  ~ExclusiveCall() { busy_ = false; }
+  ExclusiveCall(const ExclusiveCall&) = delete;
+  ExclusiveCall& operator=(const ExclusiveCall&) = delete;
+
+ private:
+  bool& busy_;
+};
+
+template <class F>
+auto read_or_fail(const char* prefix, F read) {
+  try {
+    return read();
+  } catch (const wire::RecordError& e) {
+    throw BoundaryError(std::string(prefix) + e.what());
+  } catch (const nlohmann::json::exception& e) {
+    throw BoundaryError(std::string(prefix) + e.what());
+  }
+}
+
+void despawn_all(ecs::World& world) {
+  if (auto* idx = world.resource<PlayerIndex>()) {
+    for (const auto& [id, e] : idx->entries) world.despawn(e);
+    idx->entries.clear();
+  }
+}
+
+// Positions that differ before and after the command become positionChanged events.
+void derive_movement_events(const std::vector<Player>& before, const std::vector<Player>& after,
+                            std::vector<GameEvent>& events) {
+  for (size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    if (before[i].position == after[i].position) continue;
+    bool reported = false;
+    for (const auto& ev : events) {
+      if (ev.type == GameEventType::PositionChanged && ev.player_id == after[i].id &&
+          ev.node_id == after[i].position) {
+        reported = true;
+      }
+    }
+    if (reported) continue;
+    GameEvent ev;
+    ev.type = GameEventType::PositionChanged;
+    ev.player_id = after[i].id;
+    ev.node_id = after[i].position;
+    events.push_back(std::move(ev));
+  }
+}
+
+}  // namespace
+
+Engine::Engine() {
+  world_.insert_resource(BoardResource{});
+  world_.insert_resource(builtin_game_data());
+  world_.insert_resource(SeededRngResource{ChaCha12(0)});
+  world_.insert_resource(GameModeResource{false});
+  world_.insert_resource(JailedThisTurn{});
+  world_.insert_resource(PlayerIndex{});
+}
+
+void normalise_crossroads(std::vector<Space>& spaces) {
+  for (auto& s : spaces) {
+    if (s.type != PropertyType::Crossroads) continue;
+    s.price = 0;
+    s.base_rent = 0;
+    s.owner_id.reset();
+    s.level = 0;
+    s.is_giant_landmark.reset();
+    s.space_event.reset();
+    if (!s.investment_pool || *s.investment_pool == 0) s.investment_pool = 300;
+  }
+}
+
+void Engine::set_board(std::vector<Space> spaces) {
+  normalise_crossroads(spaces);
+  BoardResource board;
+  board.spaces = std::move(spaces);
+  board.reindex();
+  world_.insert_resource(std::move(board));
+}
+
+void Engine::set_board(const wire::Json& spaces) {
+  ExclusiveCall guard(busy_);
+  auto parsed = read_or_fail("[Engine] Failed to deserialize board: ", [&] { return wire::read_spaces(spaces); });
+  set_board(std::move(parsed));
+}
+
+void Engine::set_game_data(const wire::Json& data) {
+  ExclusiveCall guard(busy_);
+  auto parsed = read_or_fail("[Engine] Failed to deserialize game_data: ", [&] { return read_game_data(data); });
+  world_.insert_resource(std::move(parsed));
+}
+
+wire::OJson Engine::get_game_data() {
+  ExclusiveCall guard(busy_);
+  const auto* data = world_.resource<GameDataResource>();
+  return data ? write_game_data(*data) : wire::OJson(nullptr);
+}
+
+void Engine::set_game_mode(std::string_view mode) {
+  ExclusiveCall guard(busy_);
+  world_.insert_resource(GameModeResource{mode == "ranked"});
+}
+
+void Engine::set_seed(uint64_t seed) {
+  ExclusiveCall guard(busy_);
+  world_.insert_resource(SeededRngResource{ChaCha12(seed)});
+}
+
+CommandResult Engine::run(const std::vector<Player>& players, const std::string& player_id,
+                          const GameCommand& command) {
+  auto& index = *world_.resource<PlayerIndex>();
+  index.entries.clear();
+  std::optional<ecs::Entity> active;
+  for (const auto& p : players) {
+    ecs::Entity e = spawn_player(world_, p);
+    index.entries.emplace_back(p.id, e);
+    if (!active && p.id == player_id) active = e;
+  }
+  if (!active) {
+    despawn_all(world_);
+    throw BoundaryError("[Engine] Active player '" + player_id + "' not found in " + std::to_string(players.size()) +
+                        " players");
+  }
+  const char* name = command_name(command.type);
+  CommandContext ctx(world_, *active, player_id, name);
+  try {
+    kHandlers[static_cast<size_t>(command.type)](ctx, command);
+  } catch (const EngineError& e) {
+    despawn_all(world_);
+    throw BoundaryError("[Engine] " + std::string(name) + " failed: " + e.describe());
+  } catch (...) {
+    despawn_all(world_);
+    throw;
+  }
+
+  CommandResult result;
+  result.players.reserve(players.size());
+  for (const auto& [id, e] : index.entries) result.players.push_back(rebuild_player(world_, e));
+  despawn_all(world_);
+
+  auto& out = ctx.out();
+  result.path = std::move(out.path);
+  if (!out.mutated_space_ids.empty()) {
+    const auto& board = *world_.resource<BoardResource>();
+    std::vector<Space> spaces;
+    for (const auto& id : out.mutated_space_ids) {
+      if (const Space* s = board.find(id)) spaces.push_back(*s);
+    }
+    result.mutated_spaces = std::move(spaces);
+  }
+  result.pending_action = std::move(out.pending_action);
+  result.events = std::move(out.events);
+  derive_movement_events(players, result.players, result.events);
+  return result;
+}
+
+wire::OJson Engine::send_command(const wire::Json& players_json, const std::string& player_id,
+                                 const wire::Json& command_json) {
+  ExclusiveCall guard(busy_);
+  auto players =
+      read_or_fail("[Engine] Failed to deserialize players: ", [&] { return wire::read_players(players_json); });
+  auto command =
+      read_or_fail("[Engine] Failed to deserialize command: ", [&] { return wire::read_command(command_json); });
+  CommandResult result = run(players, player_id, command);
+  try {
+    return wire::write_result(result);
+  } catch (const wire::RecordError& e) {
+    throw BoundaryError("[Engine] " + std::string(command_name(command.type)) + " failed: " + e.what());
+  }
+}
+
+wire::OJson Engine::compute_bot_turn(const wire::Json& players_json, const std::string& player_id,
+                                     const std::string& persona) {
+  ExclusiveCall guard(busy_);
+  auto players = read_or_fail("[BotAI] compute_bot_turn: failed to deserialize players: ",
+                              [&] { return wire::read_bot_players(players_json); });
+  try {
+    return wire::write_command(velmora::compute_bot_turn(world_, players, player_id, persona));
+  } catch (const BotError& e) {
+    throw BoundaryError(e.what());
+  }
+}
+
+wire::OJson Engine::compute_bot_pending_action(const wire::Json& players_json, const std::string& player_id,
+                                               const wire::Json& pending_json, const std::string& persona) {
+  ExclusiveCall guard(busy_);
+  auto players = read_or_fail("[BotAI] compute_bot_pending_action: failed to deserialize players: ",
+                              [&] { return wire::read_bot_players(players_json); });
+  auto pending = read_or_fail("[Engine] Failed to deserialize pending action: ",
+                              [&] { return wire::read_pending_action(pending_json); });
+  try {
+    return wire::write_command(velmora::compute_bot_pending_action(world_, players, player_id, pending, persona));
+  } catch (const BotError& e) {
+    throw BoundaryError(e.what());
+  }
+}
+
+Player process_dice_roll(Player p, uint32_t dice) {
+  if (p.energy < dice) return p;
+  p.energy -= dice;
+  // Saturating: an absurd dice value must not wrap the xp counter.
+  const auto xp_gain = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{dice} * 10, UINT32_MAX));
+  if (p.season_pass) {
+    p.season_pass->xp = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{p.season_pass->xp} + xp_gain, UINT32_MAX));
+  } else {
+    p.season_pass = SeasonPass{xp_gain, false, {}, {}};
+  }
+  const auto gain = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{dice} * 2, UINT32_MAX));
+  if (p.piggy_bank) {
+    uint64_t next = uint64_t{p.piggy_bank->current_gems} + gain;
+    p.piggy_bank->current_gems = static_cast<uint32_t>(std::min<uint64_t>(next, p.piggy_bank->max_gems));
+  } else {
+    p.piggy_bank = PiggyBank{std::min<uint32_t>(gain, 500), 500, 1};
+  }
+  return p;
+}
+
+wire::OJson process_dice_roll_json(const wire::Json& player_json, uint32_t dice) {
+  auto player = read_or_fail("[Engine] Failed to deserialize player in process_dice_roll: ",
+                             [&] { return wire::read_player(player_json); });
+  return wire::write_player(process_dice_roll(std::move(player), dice));
+}
+
+}  // namespace velmora

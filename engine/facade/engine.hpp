@@ -1,0 +1,54 @@
+#pragma once
+// The engine object the client drives: resources between calls, one command
+// at a time against entities built from the supplied player records.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ecs/world.hpp"
+#include "wire/json_reader.hpp"
+#include "wire/records.hpp"
+
+namespace velmora {
+
+// A failure at the boundary, carrying the complete text the caller sees.
+struct BoundaryError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Engine {
+ public:
+  Engine();
+
+  // JSON boundary (what the WebAssembly module exposes). Throw BoundaryError.
+  void set_board(const wire::Json& spaces);
+  void set_game_data(const wire::Json& data);
+  [[nodiscard]] wire::OJson get_game_data();
+  void set_game_mode(std::string_view mode);
+  void set_seed(uint64_t seed);
+  wire::OJson send_command(const wire::Json& players, const std::string& player_id, const wire::Json& command);
+  wire::OJson compute_bot_turn(const wire::Json& players, const std::string& player_id, const std::string& persona);
+  wire::OJson compute_bot_pending_action(const wire::Json& players, const std::string& player_id,
+                                         const wire::Json& pending_action, const std::string& persona);
+
+  // Typed entry points for native callers (tests, benchmarks).
+  void set_board(std::vector<Space> spaces);
+  CommandResult run(const std::vector<Player>& players, const std::string& player_id, const GameCommand& command);
+
+  [[nodiscard]] ecs::World& world() noexcept { return world_; }
+
+ private:
+  ecs::World world_;
+  bool busy_ = false;
+};
+
+// Crossroads carry no price, owner, level or event and always hold a pool.
+void normalise_crossroads(std::vector<Space>& spaces);
+
+// The dice roll bookkeeping of the free function of the module.
+Player process_dice_roll(Player player, uint32_t dice);
+wire::OJson process_dice_roll_json(const wire::Json& player, uint32_t dice);
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "velmora/host/app_config.hpp"
+
+namespace velmora::host {
+
+// Name of the script message handler the page posts commands to.
+inline constexpr std::string_view kBridgeHandlerName = "velmora";
+
+// One line run before the page's own scripts on every load: the two globals the client
+// reads to know it runs inside the host and where its media lives.
+[[nodiscard]] std::string buildInitScript(const AppConfig& config = kAppConfig);
+
+// Defines window.__VELMORA_INVOKE__(cmd, args) -> Promise. It resolves with the command's
+// JSON value and rejects with the error text (a plain string).
+[[nodiscard]] std::string buildBridgeScript();
+
+// True for URLs the web view may show: pages of the application's own origin and the
+// empty documents of new frames. Everything else is refused, because every frame can reach
+// the command bridge.
+[[nodiscard]] bool isNavigationAllowed(std::string_view url, const AppConfig& config = kAppConfig);
+
+}  // namespace velmora::host

@@ -1,0 +1,115 @@
+#include "velmora/host/asset_protocol.hpp"
+
+#include <system_error>
+
+#include "velmora/host/app_config.hpp"
+#include "velmora/host/file_io.hpp"
+
+namespace velmora::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct MimeEntry {
+    std::string_view extension;
+    std::string_view type;
+};
+
+constexpr MimeEntry kAssetMimeTypes[] = {
+    {"png", "image/png"},   {"jpg", "image/jpeg"},         {"jpeg", "image/jpeg"},
+    {"webp", "image/webp"}, {"svg", "image/svg+xml"},      {"glb", "model/gltf-binary"},
+    {"m4a", "audio/mp4"},   {"mp3", "audio/mpeg"},         {"wav", "audio/wav"},
+    {"json", "application/json"}, {"wasm", "application/wasm"},
+};
+
+HttpResponse notFound() {
+    return HttpResponse{.status = 404,
+                        .headers = {{"access-control-allow-origin", "*"}},
+                        .body = "Asset not found"};
+}
+
+}  // namespace
+
+std::vector<fs::path> assetFolderCandidates(const std::optional<fs::path>& resourceDir,
+                                            const std::optional<fs::path>& executableDir,
+                                            const std::optional<fs::path>& buildTimeAssetDir) {
+    std::vector<fs::path> candidates;
+    if (resourceDir) {
+        candidates.push_back(*resourceDir / kAppConfig.assetFolderName);
+    }
+    if (executableDir) {
+        candidates.push_back(*executableDir / kAppConfig.assetFolderName);
+    }
+    if (buildTimeAssetDir) {
+        candidates.push_back(*buildTimeAssetDir);
+    }
+    return candidates;
+}
+
+std::optional<fs::path> findAssetFolder(const std::vector<fs::path>& candidates) {
+    for (const auto& candidate : candidates) {
+        std::error_code code;
+        if (fs::symlink_status(candidate, code).type() == fs::file_type::directory && !code) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> mapAssetPath(const fs::path& folder, std::string_view requestPath) {
+    std::string_view rest = requestPath.substr(0, requestPath.find('?'));
+    while (!rest.empty() && rest.front() == '/') {
+        rest.remove_prefix(1);
+    }
+    if (rest.empty() || rest.find("..") != std::string_view::npos ||
+        rest.find_first_of("\\:") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    fs::path file = folder / fs::path(rest);
+    std::error_code code;
+    if (fs::symlink_status(file, code).type() != fs::file_type::regular || code) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+std::string assetMimeType(const fs::path& file) {
+    const std::string extension = lowerExtension(file.filename().string());
+    for (const auto& entry : kAssetMimeTypes) {
+        if (entry.extension == extension) {
+            return std::string(entry.type);
+        }
+    }
+    return "application/octet-stream";
+}
+
+HttpResponse handleAssetRequest(const HttpRequest& request, const std::vector<fs::path>& folderCandidates) {
+    // The web view sends no preflight to a scheme handler, but answer OPTIONS for any caller
+    // that does.
+    if (request.method == "OPTIONS") {
+        return HttpResponse{.status = 204,
+                            .headers = {{"access-control-allow-origin", "*"},
+                                        {"access-control-allow-methods", "GET, HEAD, OPTIONS"},
+                                        {"access-control-allow-headers", "*"}},
+                            .body = {}};
+    }
+    const auto folder = findAssetFolder(folderCandidates);
+    if (!folder) {
+        return notFound();
+    }
+    const auto file = mapAssetPath(*folder, request.path.empty() ? std::string_view("/") : request.path);
+    if (!file) {
+        return notFound();
+    }
+    auto bytes = readFileBytes(*file);
+    if (!bytes) {
+        return notFound();
+    }
+    return HttpResponse{.status = 200,
+                        .headers = {{"content-type", assetMimeType(*file)},
+                                    {"access-control-allow-origin", "*"},
+                                    {"cache-control", "public, max-age=31536000, immutable"}},
+                        .body = std::move(bytes).value()};
+}
+
+}  // namespace velmora::host

@@ -1,0 +1,289 @@
+// WebKitGTK 4.1 back end of the platform shell.
+#include <gtk/gtk.h>
+#include <libsoup/soup.h>
+#include <webkit2/webkit2.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "velmora/host/platform/shell.hpp"
+
+namespace velmora::host::platform {
+namespace {
+
+// Delay between answering desktop_quit_app and leaving the loop, so the answer reaches the page.
+constexpr guint kQuitDelayMs = 100;
+
+struct SchemeSlot {
+    SchemeHandler handler;
+};
+
+void deleteString(gpointer data) { delete static_cast<std::string*>(data); }
+
+void finishSchemeRequest(WebKitURISchemeRequest* request, HttpResponse response) {
+    auto* body = new std::string(std::move(response.body));
+    GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(), deleteString, body);
+    GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+    WebKitURISchemeResponse* answer =
+        webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
+    webkit_uri_scheme_response_set_status(answer, static_cast<guint>(response.status),
+                                          soup_status_get_phrase(static_cast<guint>(response.status)));
+    // Content-Type must be an explicit header: without it fetch() sees no type and
+    // WebAssembly.instantiateStreaming refuses the module.
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    for (const auto& header : response.headers) {
+        soup_message_headers_append(headers, header.name.c_str(), header.value.c_str());
+    }
+    if (const auto type = response.header("content-type")) {
+        webkit_uri_scheme_response_set_content_type(answer, type->c_str());
+    }
+    webkit_uri_scheme_response_set_http_headers(answer, headers);
+    webkit_uri_scheme_request_finish_with_response(request, answer);
+    g_object_unref(answer);
+    g_object_unref(stream);
+    g_bytes_unref(bytes);
+}
+
+void onSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
+    const auto* slot = static_cast<const SchemeSlot*>(data);
+    const char* method = webkit_uri_scheme_request_get_http_method(request);
+    const char* path = webkit_uri_scheme_request_get_path(request);
+    HttpRequest incoming{.method = method != nullptr ? method : "GET", .path = path != nullptr ? path : ""};
+    finishSchemeRequest(request, slot->handler(incoming));
+}
+
+std::string messageText(JSCValue* value) {
+    if (!jsc_value_is_string(value)) {
+        return {};
+    }
+    // As bytes, so that NUL characters inside the text survive.
+    GBytes* bytes = jsc_value_to_string_as_bytes(value);
+    gsize size = 0;
+    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    std::string text(data != nullptr ? data : "", size);
+    g_bytes_unref(bytes);
+    return text;
+}
+
+class WebKitGtkShell final : public Shell {
+public:
+    explicit WebKitGtkShell(const ShellOptions& options) : consoleToStdout_(options.consoleToStdout) {
+        WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
+            "base-data-directory", options.webDataDir.c_str(), "base-cache-directory",
+            options.webCacheDir.c_str(), nullptr);
+        context_ = webkit_web_context_new_with_website_data_manager(manager);
+        g_object_unref(manager);
+        contentManager_ = webkit_user_content_manager_new();
+        loop_ = g_main_loop_new(nullptr, FALSE);
+    }
+
+    ~WebKitGtkShell() override {
+        if (window_ != nullptr) {
+            gtk_widget_destroy(window_);
+        }
+        g_object_unref(contentManager_);
+        g_object_unref(context_);
+        g_main_loop_unref(loop_);
+    }
+
+    WebKitGtkShell(const WebKitGtkShell&) = delete;
+    WebKitGtkShell& operator=(const WebKitGtkShell&) = delete;
+
+    Result<void> registerScheme(const std::string& scheme, SchemeHandler handler) override {
+        schemes_.push_back(std::make_unique<SchemeSlot>(SchemeSlot{std::move(handler)}));
+        webkit_web_context_register_uri_scheme(context_, scheme.c_str(), onSchemeRequest, schemes_.back().get(),
+                                               nullptr);
+        // Secure so the pages get a secure context (crypto.randomUUID and friends); CORS-enabled
+        // so the application's pages may fetch from the asset scheme.
+        WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_);
+        webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+        webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+        return {};
+    }
+
+    void addUserScript(const std::string& source, ScriptTime time) override {
+        WebKitUserScript* script = webkit_user_script_new(
+            source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+            time == ScriptTime::DocumentStart ? WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START
+                                              : WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END,
+            nullptr, nullptr);
+        webkit_user_content_manager_add_script(contentManager_, script);
+        webkit_user_script_unref(script);
+    }
+
+    void setBridgeHandler(const std::string& name, BridgeHandler handler) override {
+        bridge_ = std::move(handler);
+        webkit_user_content_manager_register_script_message_handler_with_reply(contentManager_, name.c_str(),
+                                                                               nullptr);
+        const std::string signal = "script-message-with-reply-received::" + name;
+        g_signal_connect(contentManager_, signal.c_str(), G_CALLBACK(onScriptMessage), this);
+    }
+
+    void setNavigationFilter(NavigationFilter filter) override { navigationFilter_ = std::move(filter); }
+
+    Result<void> openWindow(const WindowConfig& config, const std::string& url) override {
+        if (window_ != nullptr) {
+            return Error{"a window is already open"};
+        }
+        window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        if (window_ == nullptr) {
+            return Error{"the window could not be created"};
+        }
+        const std::string title(config.title);
+        const std::string role(config.label);
+        gtk_window_set_title(GTK_WINDOW(window_), title.c_str());
+        gtk_window_set_role(GTK_WINDOW(window_), role.c_str());
+        gtk_window_set_default_size(GTK_WINDOW(window_), config.width, config.height);
+        GdkGeometry limits{};
+        limits.min_width = config.minWidth;
+        limits.min_height = config.minHeight;
+        gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &limits, GDK_HINT_MIN_SIZE);
+        gtk_window_set_resizable(GTK_WINDOW(window_), config.resizable ? TRUE : FALSE);
+        if (config.centred) {
+            gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
+        }
+        g_signal_connect(window_, "destroy", G_CALLBACK(onWindowDestroyed), this);
+        g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
+
+        GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_,
+                                                  "user-content-manager", contentManager_, nullptr));
+        webView_ = WEBKIT_WEB_VIEW(view);
+        WebKitSettings* settings = webkit_web_view_get_settings(webView_);
+        webkit_settings_set_enable_write_console_messages_to_stdout(settings, consoleToStdout_ ? TRUE : FALSE);
+        webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+        g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
+        gtk_container_add(GTK_CONTAINER(window_), view);
+        webkit_web_view_load_uri(webView_, url.c_str());
+        gtk_widget_show_all(window_);
+        return {};
+    }
+
+    int run() override {
+        if (window_ != nullptr) {
+            g_main_loop_run(loop_);
+        }
+        return exitCode_;
+    }
+
+    Result<bool> isFullscreen() override {
+        if (window_ == nullptr) {
+            return Error{"the window is not open"};
+        }
+        return fullscreen_;
+    }
+
+    Result<void> setFullscreen(bool fullscreen) override {
+        if (window_ == nullptr) {
+            return Error{"the window is not open"};
+        }
+        // Remember the request at once: the window manager confirms later, and a second toggle
+        // before that must still undo the first.
+        fullscreen_ = fullscreen;
+        if (fullscreen) {
+            gtk_window_fullscreen(GTK_WINDOW(window_));
+        } else {
+            gtk_window_unfullscreen(GTK_WINDOW(window_));
+        }
+        return {};
+    }
+
+    void requestQuit() override {
+        exitCode_ = 0;
+        g_timeout_add(kQuitDelayMs, onQuitTimeout, loop_);
+    }
+
+    Result<void> openUrl(const std::string& url) override {
+        // The opener gets the URL as its own argument; no shell ever parses it.
+        gchar* argv[] = {const_cast<gchar*>("xdg-open"), const_cast<gchar*>(url.c_str()), nullptr};
+        GError* error = nullptr;
+        if (!g_spawn_async(nullptr, argv, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, &error)) {
+            std::string cause = error != nullptr ? error->message : "unknown error";
+            g_clear_error(&error);
+            return Error{"xdg-open start failed: " + cause};
+        }
+        return {};
+    }
+
+private:
+    static gboolean onScriptMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                                    gpointer data) {
+        auto* self = static_cast<WebKitGtkShell*>(data);
+        const Result<std::string> answer =
+            self->bridge_ ? self->bridge_(messageText(value)) : Result<std::string>(Error{"no bridge handler"});
+        if (answer) {
+            JSCValue* text = jsc_value_new_string(jsc_value_get_context(value), answer.value().c_str());
+            webkit_script_message_reply_return_value(reply, text);
+            g_object_unref(text);
+        } else {
+            webkit_script_message_reply_return_error_message(reply, answer.error().c_str());
+        }
+        return TRUE;
+    }
+
+    static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                   gpointer data) {
+        const auto* self = static_cast<const WebKitGtkShell*>(data);
+        if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+            type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+            return FALSE;
+        }
+        // One window only: pages never open others.
+        if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+        }
+        WebKitNavigationAction* action =
+            webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+        const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+        if (self->navigationFilter_ && !self->navigationFilter_(uri != nullptr ? uri : "")) {
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+        }
+        return FALSE;
+    }
+
+    static gboolean onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data) {
+        auto* self = static_cast<WebKitGtkShell*>(data);
+        if ((event->changed_mask & GDK_WINDOW_STATE_FULLSCREEN) != 0) {
+            self->fullscreen_ = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+        }
+        return FALSE;
+    }
+
+    static void onWindowDestroyed(GtkWidget*, gpointer data) {
+        auto* self = static_cast<WebKitGtkShell*>(data);
+        self->window_ = nullptr;
+        self->webView_ = nullptr;
+        g_main_loop_quit(self->loop_);
+    }
+
+    static gboolean onQuitTimeout(gpointer loop) {
+        g_main_loop_quit(static_cast<GMainLoop*>(loop));
+        return G_SOURCE_REMOVE;
+    }
+
+    bool consoleToStdout_;
+    WebKitWebContext* context_ = nullptr;
+    WebKitUserContentManager* contentManager_ = nullptr;
+    GMainLoop* loop_ = nullptr;
+    GtkWidget* window_ = nullptr;
+    WebKitWebView* webView_ = nullptr;
+    std::vector<std::unique_ptr<SchemeSlot>> schemes_;
+    BridgeHandler bridge_;
+    NavigationFilter navigationFilter_;
+    bool fullscreen_ = false;
+    int exitCode_ = 0;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<Shell>> createShell(const ShellOptions& options) {
+    if (gtk_init_check(nullptr, nullptr) == FALSE) {
+        return Error{"cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)"};
+    }
+    return std::unique_ptr<Shell>(std::make_unique<WebKitGtkShell>(options));
+}
+
+}  // namespace velmora::host::platform

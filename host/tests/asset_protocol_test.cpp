@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "temp_folder.hpp"
+#include "velmora/host/asset_protocol.hpp"
+
+namespace velmora::host {
+namespace {
+
+using testing::TempFolder;
+using testing::writeFile;
+namespace fs = std::filesystem;
+
+class AssetProtocolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeFile(assets / "cards/backgrounds_fantasy/bg_cosmic.png", "PNGDATA");
+        writeFile(assets / "models/Thing.GLB", "glTF");
+        writeFile(assets / "data/x.gltf", "{}");
+        writeFile(assets / "a%20b.png", "literal percent");
+        fs::create_directories(assets / "folder.png");
+        writeFile(root.path() / "secret.txt", "secret");
+        fs::create_symlink(root.path() / "secret.txt", assets / "link.png");
+    }
+
+    TempFolder root;
+    fs::path assets = root.path() / "Velmora-Assets";
+};
+
+TEST_F(AssetProtocolTest, PathMapping) {
+    struct Case {
+        std::string_view requestPath;
+        std::optional<std::string_view> file;  // relative to the asset folder
+    };
+    const Case cases[] = {
+        {"/cards/backgrounds_fantasy/bg_cosmic.png?v=5", "cards/backgrounds_fantasy/bg_cosmic.png"},
+        {"///models/Thing.GLB", "models/Thing.GLB"},
+        {"/a%20b.png", "a%20b.png"},  // no percent-decoding
+        {"/", std::nullopt},
+        {"", std::nullopt},
+        {"/?v=1", std::nullopt},
+        {"/../secret.txt", std::nullopt},
+        {"/a..b.png", std::nullopt},
+        {"/a\\b.png", std::nullopt},
+        {"/C:/Windows/win.ini", std::nullopt},
+        {"/folder.png", std::nullopt},   // a folder
+        {"/link.png", std::nullopt},     // a symbolic link
+        {"/missing.png", std::nullopt},
+        {"/a b.png", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto mapped = mapAssetPath(assets, c.requestPath);
+        if (c.file) {
+            EXPECT_EQ(mapped, assets / *c.file) << c.requestPath;
+        } else {
+            EXPECT_EQ(mapped, std::nullopt) << c.requestPath;
+        }
+    }
+}
+
+TEST(AssetMime, ByExtensionWithoutRegardToCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a.png", "image/png"},
+        {"a.PNG", "image/png"},
+        {"a.jpg", "image/jpeg"},
+        {"a.JpEg", "image/jpeg"},
+        {"a.webp", "image/webp"},
+        {"a.svg", "image/svg+xml"},
+        {"models/Thing.GLB", "model/gltf-binary"},
+        {"a.m4a", "audio/mp4"},
+        {"a.mp3", "audio/mpeg"},
+        {"a.wav", "audio/wav"},
+        {"a.json", "application/json"},
+        {"a.wasm", "application/wasm"},
+        {"data/x.gltf", "application/octet-stream"},
+        {"noext", "application/octet-stream"},
+        {".png", "application/octet-stream"},  // a leading dot starts no extension
+        {"a.", "application/octet-stream"},
+        {"a.tar.PNG", "image/png"},
+        {"\xFF.png", "application/octet-stream"},  // not UTF-8
+    };
+    for (const auto& [file, type] : cases) {
+        EXPECT_EQ(assetMimeType(file), type) << file;
+    }
+}
+
+TEST_F(AssetProtocolTest, ServesFilesWithTheirHeaders) {
+    const auto response = handleAssetRequest({"GET", "/cards/backgrounds_fantasy/bg_cosmic.png"}, {assets});
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, "PNGDATA");
+    EXPECT_EQ(response.header("Content-Type"), "image/png");
+    EXPECT_EQ(response.header("access-control-allow-origin"), "*");
+    EXPECT_EQ(response.header("cache-control"), "public, max-age=31536000, immutable");
+
+    // Every method other than OPTIONS is a read; HEAD gets the body as well.
+    EXPECT_EQ(handleAssetRequest({"HEAD", "/models/Thing.GLB"}, {assets}).body, "glTF");
+    EXPECT_EQ(handleAssetRequest({"POST", "/models/Thing.GLB"}, {assets}).header("content-type"),
+              "model/gltf-binary");
+}
+
+TEST_F(AssetProtocolTest, FailuresAreAll404) {
+    const std::vector<fs::path> noFolder{root.path() / "nowhere"};
+    const std::pair<std::string_view, const std::vector<fs::path>*> cases[] = {
+        {"/", nullptr}, {"", nullptr}, {"/../secret.txt", nullptr}, {"/folder.png", nullptr},
+        {"/missing.png", nullptr}, {"/cards/backgrounds_fantasy/bg_cosmic.png", &noFolder},
+    };
+    for (const auto& [path, folders] : cases) {
+        const auto response = handleAssetRequest({"GET", std::string(path)}, folders ? *folders : std::vector{assets});
+        EXPECT_EQ(response.status, 404) << path;
+        EXPECT_EQ(response.body, "Asset not found");
+        EXPECT_EQ(response.header("access-control-allow-origin"), "*");
+        EXPECT_EQ(response.header("content-type"), std::nullopt);
+    }
+}
+
+TEST_F(AssetProtocolTest, OptionsIsAnsweredEvenWithoutAFolder) {
+    const auto response = handleAssetRequest({"OPTIONS", "/anything"}, {});
+    EXPECT_EQ(response.status, 204);
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_EQ(response.header("access-control-allow-origin"), "*");
+    EXPECT_EQ(response.header("access-control-allow-methods"), "GET, HEAD, OPTIONS");
+    EXPECT_EQ(response.header("access-control-allow-headers"), "*");
+}
+
+TEST_F(AssetProtocolTest, FolderLookupOrder) {
+    const fs::path resource = root.path() / "resource";
+    const fs::path exe = root.path() / "exe";
+    const fs::path dev = root.path() / "dev-assets";
+    fs::create_directories(resource / "Velmora-Assets");
+    fs::create_directories(exe / "Velmora-Assets");
+    fs::create_directories(dev);
+
+    const auto candidates = assetFolderCandidates(resource, exe, dev);
+    ASSERT_EQ(candidates, (std::vector<fs::path>{resource / "Velmora-Assets", exe / "Velmora-Assets", dev}));
+    EXPECT_EQ(findAssetFolder(candidates), resource / "Velmora-Assets");
+
+    // A symbolic link or a file of that name does not count; the next candidate is used.
+    fs::remove(resource / "Velmora-Assets");
+    fs::create_directory_symlink(assets, resource / "Velmora-Assets");
+    fs::remove(exe / "Velmora-Assets");
+    writeFile(exe / "Velmora-Assets", "not a folder");
+    EXPECT_EQ(findAssetFolder(candidates), dev);
+    EXPECT_EQ(findAssetFolder({root.path() / "nowhere"}), std::nullopt);
+    EXPECT_EQ(assetFolderCandidates(std::nullopt, exe, std::nullopt), std::vector<fs::path>{exe / "Velmora-Assets"});
+}
+
+}  // namespace
+}  // namespace velmora::host

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "temp_folder.hpp"
+#include "velmora/host/save_files.hpp"
+
+namespace velmora::host {
+namespace {
+
+using testing::readFile;
+using testing::TempFolder;
+using testing::writeFile;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kUnsafe = "unsafe save filename rejected";
+constexpr std::string_view kInvalidChars = "save filename contains invalid chars";
+
+TEST(SaveFileName, ChecksInOrderOnTheTrimmedName) {
+    struct Case {
+        std::string name;
+        std::string_view outcome;  // the trimmed name, or the error
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"  steam_cloud_run.json  ", "steam_cloud_run.json", true},
+        {"steam_cloud_meta.json", "steam_cloud_meta.json", true},
+        {std::string(80, 'a'), std::string_view(), true},
+        {"a-b_C.9", "a-b_C.9", true},
+        {std::string(81, 'a'), kUnsafe, false},
+        {"", kUnsafe, false},
+        {"   ", kUnsafe, false},
+        {"a/b.json", kUnsafe, false},
+        {"a\\b.json", kUnsafe, false},
+        {"a..b", kUnsafe, false},
+        {"..", kUnsafe, false},
+        {"a b/c", kUnsafe, false},  // the separator check comes before the character check
+        {"save file.json", kInvalidChars, false},
+        {"\xC3\xA9.json", kInvalidChars, false},
+        {"run.json\n.x", kInvalidChars, false},
+        {std::string("a\0b", 3), kInvalidChars, false},
+    };
+    for (const auto& c : cases) {
+        const auto result = checkSaveFileName(c.name);
+        ASSERT_EQ(result.ok(), c.accepted) << c.name;
+        if (c.accepted) {
+            EXPECT_EQ(result.value(), c.outcome.empty() ? c.name : std::string(c.outcome));
+        } else {
+            EXPECT_EQ(result.error(), c.outcome) << c.name;
+        }
+    }
+}
+
+TEST(SaveFileName, AchievementIds) {
+    EXPECT_EQ(checkAchievementId(" first_act_clear ").value(), "first_act_clear");
+    EXPECT_TRUE(checkAchievementId(std::string(64, 'x')).ok());
+    for (const std::string& id : {std::string(), std::string("   "), std::string(65, 'x')}) {
+        EXPECT_EQ(checkAchievementId(id).error(), "invalid identifier length") << id;
+    }
+    for (const std::string_view id : {"first.act", "a b", "\xC3\xA9"}) {
+        EXPECT_EQ(checkAchievementId(id).error(), "identifier contains disallowed characters") << id;
+    }
+}
+
+TEST(SaveFileName, TemporarySiblingReplacesTheExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"steam_cloud_run.json", "steam_cloud_run.json.tmp"},
+        {"slot.dat", "slot.json.tmp"},
+        {"notes", "notes.json.tmp"},
+        {".hidden", ".hidden.json.tmp"},
+        {"a.b.c", "a.b.json.tmp"},
+    };
+    for (const auto& [name, temp] : cases) {
+        EXPECT_EQ(tempSiblingPath(fs::path("/s") / name), fs::path("/s") / temp) << name;
+    }
+}
+
+class SaveFilesTest : public ::testing::Test {
+protected:
+    TempFolder root;
+    fs::path saveDir = root.path() / "data" / "saves";
+};
+
+TEST_F(SaveFilesTest, WriteReadDeleteRoundTrip) {
+    ASSERT_TRUE(writeSaveFile(saveDir, " steam_cloud_run.json ", "first").ok());
+    ASSERT_TRUE(writeSaveFile(saveDir, "steam_cloud_run.json", std::string("sec\0nd \xE2\x9C\x93", 10)).ok());
+    EXPECT_EQ(readFile(saveDir / "steam_cloud_run.json"), std::string("sec\0nd \xE2\x9C\x93", 10));
+    EXPECT_FALSE(fs::exists(saveDir / "steam_cloud_run.json.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(saveDir), fs::directory_iterator()), 1);
+
+    const auto read = readSaveFile(saveDir, "steam_cloud_run.json");
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value(), std::string("sec\0nd \xE2\x9C\x93", 10));
+
+    ASSERT_TRUE(writeSaveFile(saveDir, "empty.json", "").ok());
+    EXPECT_EQ(readSaveFile(saveDir, "empty.json").value(), std::string());
+
+    EXPECT_TRUE(deleteSaveFile(saveDir, "steam_cloud_run.json").ok());
+    EXPECT_FALSE(fs::exists(saveDir / "steam_cloud_run.json"));
+    EXPECT_EQ(readSaveFile(saveDir, "steam_cloud_run.json").value(), std::nullopt);
+    EXPECT_TRUE(deleteSaveFile(saveDir, "steam_cloud_run.json").ok());
+}
+
+TEST_F(SaveFilesTest, ReadAndDeleteNeverCreateTheFolder) {
+    EXPECT_EQ(readSaveFile(saveDir, "never.json").value(), std::nullopt);
+    EXPECT_TRUE(deleteSaveFile(saveDir, "never.json").ok());
+    EXPECT_FALSE(fs::exists(saveDir));
+}
+
+TEST_F(SaveFilesTest, NameErrorsComeFirst) {
+    EXPECT_EQ(writeSaveFile(saveDir, "../x.json", "x").error(), kUnsafe);
+    EXPECT_EQ(readSaveFile(saveDir, "a b").error(), kInvalidChars);
+    EXPECT_EQ(deleteSaveFile(saveDir, "a/b").error(), kUnsafe);
+    EXPECT_FALSE(fs::exists(saveDir));
+}
+
+TEST_F(SaveFilesTest, FailedTemporaryWriteLeavesTheOldFile) {
+    ASSERT_TRUE(writeSaveFile(saveDir, "steam_cloud_meta.json", "old").ok());
+    fs::create_directories(saveDir / "steam_cloud_meta.json.tmp");  // cannot be opened for writing
+    const auto result = writeSaveFile(saveDir, "steam_cloud_meta.json", "new");
+    EXPECT_EQ(result.error(), "write tmp failed: Is a directory (os error 21)");
+    EXPECT_EQ(readFile(saveDir / "steam_cloud_meta.json"), "old");
+}
+
+TEST_F(SaveFilesTest, FailedRenameLeavesTheTemporarySibling) {
+    fs::create_directories(saveDir / "slot.dat" / "inside");  // a non-empty folder is never replaced
+    const auto result = writeSaveFile(saveDir, "slot.dat", "content");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().rfind("atomic rename failed: ", 0), 0u) << result.error();
+    EXPECT_EQ(readFile(saveDir / "slot.json.tmp"), "content");
+    EXPECT_TRUE(fs::is_directory(saveDir / "slot.dat" / "inside"));
+}
+
+TEST_F(SaveFilesTest, UncreatableFolderIsReported) {
+    writeFile(root.path() / "data", "a file where the folder should be");
+    const auto result = writeSaveFile(saveDir, "x.json", "x");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().rfind("create save_dir failed: ", 0), 0u) << result.error();
+    EXPECT_NE(result.error().find("(os error "), std::string::npos);
+}
+
+TEST_F(SaveFilesTest, ReadingAFolderOrNonUtf8IsAnError) {
+    fs::create_directories(saveDir / "dir.json");
+    EXPECT_EQ(readSaveFile(saveDir, "dir.json").error(), "read save failed: Is a directory (os error 21)");
+    writeFile(saveDir / "bin.json", "ok\xFF");
+    EXPECT_EQ(readSaveFile(saveDir, "bin.json").error(), "read save failed: stream did not contain valid UTF-8");
+}
+
+TEST_F(SaveFilesTest, DeletingAFolderFailsAndKeepsIt) {
+    fs::create_directories(saveDir / "dir.json");
+    EXPECT_EQ(deleteSaveFile(saveDir, "dir.json").error(), "delete save failed: Is a directory (os error 21)");
+    EXPECT_TRUE(fs::is_directory(saveDir / "dir.json"));
+}
+
+}  // namespace
+}  // namespace velmora::host

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds everything and runs every suite: native (ctest, host smoke test
+# under Xvfb included), Vitest, the WebAssembly module in Node, the browser
+# tests in Chromium and the headless act soak. Ends with "N passed, N failed".
+set -uo pipefail
+cd "$(dirname "$0")/.."
+if ! ./scripts/build.sh; then
+  echo "[test] build failed"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+mkdir -p build/test-results
+PASSED=0
+FAILED=0
+add() { PASSED=$((PASSED + $1)); FAILED=$((FAILED + $2)); }
+
+echo "[test] native suites (ctest)"
+ctest --test-dir build/native --output-on-failure -j"$(nproc)" --timeout 300 | tee build/test-results/ctest.txt
+summary=$(grep -E '^[0-9]+% tests passed' build/test-results/ctest.txt | tail -1)
+if [ -n "$summary" ]; then
+  total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$summary")
+  failed=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$summary")
+  add $((total - failed)) "$failed"
+else
+  add 0 1
+fi
+
+# node:test suites print a TAP summary; the counts come from it.
+run_node_tests() {
+  local name="$1"; shift
+  local out="build/test-results/$name.tap"
+  node --test --test-reporter=tap "$@" >"$out" 2>&1
+  local rc=$?
+  grep -E '^not ok|^# (pass|fail)' "$out" | sed 's/^/  /'
+  local pass fail
+  pass=$(grep -E '^# pass ' "$out" | tail -1 | awk '{print $3}')
+  fail=$(grep -E '^# fail ' "$out" | tail -1 | awk '{print $3}')
+  if [ -z "$pass" ]; then
+    tail -40 "$out"
+    add 0 1
+    return
+  fi
+  if [ "$rc" -ne 0 ] && [ "${fail:-0}" -eq 0 ]; then fail=1; tail -40 "$out"; fi
+  [ "${fail:-0}" -gt 0 ] && grep -B2 -A30 '^not ok' "$out" | head -120
+  add "$pass" "${fail:-0}"
+}
+
+echo "[test] client unit suites (Vitest, real engine)"
+(cd client && npx vitest run --reporter=default --reporter=json --outputFile.json=../build/test-results/vitest.json)
+if [ -f build/test-results/vitest.json ]; then
+  read -r vp vf < <(node -e '
+    const r = require("./build/test-results/vitest.json");
+    const failedSuites = r.testResults.filter((s) => s.status === "failed" && s.assertionResults.length === 0).length;
+    console.log(r.numPassedTests, r.numFailedTests + failedSuites);')
+  add "$vp" "$vf"
+else
+  add 0 1
+fi
+
+echo "[test] engine module in Node"
+run_node_tests wasm tests/wasm/
+
+echo "[test] browser suites (Chromium)"
+run_node_tests browser client/tests/browser/
+
+if [ -d tests/soak ]; then
+  echo "[test] headless act soak"
+  run_node_tests soak tests/soak/
+fi
+
+echo "$PASSED passed, $FAILED failed"
+[ "$FAILED" -eq 0 ]

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs the benchmarks and prints their medians (and the WebAssembly/native ratio).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/build.sh >/dev/null
+mkdir -p build/bench
+echo "[bench] engine send_command, 4-seat table"
+build/native/bench/engine_bench --benchmark_format=json --benchmark_out=build/bench/engine_native.json \
+  --benchmark_out_format=json >/dev/null
+node bench/engine_wasm.bench.mjs >build/bench/engine_wasm.json
+node -e '
+  const nat = require("./build/bench/engine_native.json").benchmarks.find((b) => b.aggregate_name === "median");
+  const wasm = require("./build/bench/engine_wasm.json");
+  const n = nat.real_time;
+  console.log(`native median: ${n.toFixed(2)} us  (failed calls per run: ${nat.failed})`);
+  console.log(`wasm   median: ${wasm.median_us.toFixed(2)} us  (failed calls: ${wasm.failures})`);
+  console.log(`ratio wasm/native: ${(wasm.median_us / n).toFixed(2)}`);
+'
+for extra in bench/*.extra.sh; do
+  [ -e "$extra" ] && bash "$extra"
+done
+true

@@ -107,6 +107,9 @@ void stamp_card_id(PendingAction& pending, const std::optional<std::string>& car
     case PendingActionType::ChooseDirection:
       if (!pending.card_id) pending.card_id = card_id;
       break;
+    // A target selection left by a continuation names its card too, or its
+    // answer could not find the card's effects again.
+    case PendingActionType::SelectTarget:
     case PendingActionType::PlayEvent:
     case PendingActionType::SpaceEventDialog:
       if (unknown_card) pending.card_id = card_id;

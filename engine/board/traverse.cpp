@@ -1,6 +1,7 @@
 #include "board/traverse.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "board/board_graph.hpp"
 #include "core/engine_error.hpp"
@@ -40,6 +41,12 @@ std::vector<std::string> candidates_from(const BoardResource& board, const Space
 Traversal traverse_board(const BoardResource& board, const std::string& start_id,
                          std::optional<std::string> previous, uint32_t steps, uint32_t multiplier, bool backwards,
                          bool auto_pick, ChaCha12& rng) {
+  // Boards have dozens of spaces; a walk this long can only be a malformed
+  // command, and would exhaust memory recording its path.
+  if (steps > kMaxWalkSteps) {
+    throw EngineError::invalid_action("traverse_board: " + std::to_string(steps) + " steps exceed the limit of " +
+                                      std::to_string(kMaxWalkSteps));
+  }
   Traversal t;
   std::string current = walk_origin(board, start_id);
   t.path.push_back(current);

@@ -11,6 +11,9 @@
 
 namespace velmora {
 
+// Longest walk a single command may ask for.
+inline constexpr uint32_t kMaxWalkSteps = 10000;
+
 struct Traversal {
   std::vector<std::string> path;          // start first
   bool passed_start = false;              // a forward step reached a start space

@@ -182,7 +182,8 @@ class Run {
   Flow move(size_t k, int64_t value, bool jump, bool backwards_effect) {
     const int64_t sign = (delta_ > 0) - (delta_ < 0);
     // Far beyond any board; keeps the arithmetic in range.
-    const int64_t magnitude = std::min<int64_t>(value < 0 ? -(value + 1) + 1 : value, 1'000'000);
+    const uint64_t absolute = value < 0 ? static_cast<uint64_t>(-(value + 1)) + 1 : static_cast<uint64_t>(value);
+    const auto magnitude = static_cast<int64_t>(std::min<uint64_t>(absolute, 1'000'000));
     const auto steps = static_cast<uint32_t>(std::max<int64_t>(sign + magnitude, 1));
     const bool backwards = reversed_ != (backwards_effect ? value >= 0 : value < 0);
     MovementOutcome moved = move_player(ctx_, player_, steps, m_, later_movement(k), backwards, jump);
@@ -250,8 +251,6 @@ class Run {
     auto listed = [&](const Space& s) {
       return s.type == PropertyType::Property && (s.price > 0 || s.is_giant_landmark.value_or(false));
     };
-    using Pred = bool (*)(const Space&, const std::string&, const std::string&, bool);
-    (void)sizeof(Pred);
     std::vector<std::string> candidates;
     auto collect = [&](auto&& keep) {
       candidates.clear();

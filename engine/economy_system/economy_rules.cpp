@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 
+#include "card_system/shield.hpp"
 #include "economy_system/famous_landmarks.hpp"
 
 namespace velmora::economy {
@@ -112,48 +114,11 @@ std::optional<ecs::Entity> owner_entity(CommandContext& ctx, const Space& space)
 }
 
 double rent_factor(CommandContext& ctx, std::optional<ecs::Entity> player) {
-  double factor = 1.0;
-  if (!player) return factor;
-  const auto* mods = ctx.try_component<ModifierList>(*player);
-  if (mods == nullptr) return factor;
-  for (const auto& m : mods->items) {
-    if (m.duration_turns == 0) continue;
-    double f = 0;
-    if (m.type == "double_rent") {
-      f = m.value > 0 ? m.value : 2.0;
-    } else if (m.type == "rent_boost" || m.type == "rent_multiplier") {
-      f = m.value > 0 ? m.value : 1.5;
-    }
-    factor = std::max(factor, f);
-  }
-  return factor;
+  return player ? cards::rent_factor(ctx.try_component<ModifierList>(*player)) : 1.0;
 }
 
-bool shield_absorbs(CommandContext& ctx, ecs::Entity player) {
-  auto* mods = ctx.try_component<ModifierList>(player);
-  if (mods == nullptr) throw EngineError::component_missing("Shield check: Modifiers missing");
-  for (auto it = mods->items.begin(); it != mods->items.end(); ++it) {
-    if (it->type == "shield") {
-      mods->items.erase(it);
-      return true;
-    }
-  }
-  auto* wallet = ctx.try_component<Wallet>(player);
-  if (wallet == nullptr) throw EngineError::component_missing("Shield check: Wallet missing");
-  if (wallet->shields > 0) {
-    wallet->shields -= 1;
-    return true;
-  }
-  if (ctx.ranked()) return false;
-  const auto* progression = ctx.try_component<Progression>(player);
-  if (progression == nullptr) throw EngineError::component_missing("Shield check: Relics missing");
-  const bool crystal =
-      std::find(progression->relics.begin(), progression->relics.end(), "crystal_shield") != progression->relics.end();
-  if (!crystal) return false;
-  auto* rng = ctx.world().resource<SeededRngResource>();
-  if (rng == nullptr) throw EngineError::resource_missing("SeededRngResource");
-  return rng->rng.unit_f64() < 0.2;
-}
+// One shield rule for the whole engine: the card system's.
+bool shield_absorbs(CommandContext& ctx, ecs::Entity player) { return cards::shield_absorbs(ctx, player); }
 
 void add_money(CommandContext& ctx, ecs::Entity player, uint64_t amount) {
   if (auto* wallet = ctx.try_component<Wallet>(player)) wallet->money = sat_add(wallet->money, amount);
@@ -162,6 +127,38 @@ void add_money(CommandContext& ctx, ecs::Entity player, uint64_t amount) {
 uint64_t money_of(CommandContext& ctx, ecs::Entity player) {
   const auto* wallet = ctx.try_component<Wallet>(player);
   return wallet ? wallet->money : 0;
+}
+
+MoneyWatch::MoneyWatch(CommandContext& ctx) : ctx_(ctx), exceptions_(std::uncaught_exceptions()) { snapshot(); }
+
+MoneyWatch::~MoneyWatch() {
+  if (std::uncaught_exceptions() == exceptions_) flush();
+}
+
+void MoneyWatch::finish() {
+  flush();
+  before_.clear();
+}
+
+void MoneyWatch::snapshot() {
+  before_.clear();
+  if (const auto* index = ctx_.world().resource<PlayerIndex>()) {
+    for (const auto& [id, e] : index->entries) {
+      if (const auto* w = ctx_.try_component<Wallet>(e)) before_.emplace_back(e, w->money);
+    }
+  }
+}
+
+void MoneyWatch::flush() {
+  for (const auto& [e, money] : before_) {
+    const auto* w = ctx_.try_component<Wallet>(e);
+    if (w == nullptr || w->money == money) continue;
+    constexpr uint64_t kLimit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    const uint64_t delta = w->money > money ? w->money - money : money - w->money;
+    const int64_t amount = static_cast<int64_t>(std::min(delta, kLimit));
+    ctx_.emit_money_changed(ctx_.player_id_of(e), w->money > money ? amount : -amount);
+  }
+  snapshot();
 }
 
 }  // namespace velmora::economy

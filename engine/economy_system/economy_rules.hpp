@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/command_context.hpp"
 
@@ -60,5 +62,25 @@ void reset_space(Space& space);
 bool shield_absorbs(CommandContext& ctx, ecs::Entity player);
 void add_money(CommandContext& ctx, ecs::Entity player, uint64_t amount);
 [[nodiscard]] uint64_t money_of(CommandContext& ctx, ecs::Entity player);
+
+// Reports every player's net money change as one moneyChanged event each, in
+// player order, when the watched step ends (not when it fails).
+class MoneyWatch {
+ public:
+  explicit MoneyWatch(CommandContext& ctx);
+  ~MoneyWatch();
+  MoneyWatch(const MoneyWatch&) = delete;
+  MoneyWatch& operator=(const MoneyWatch&) = delete;
+  // Emits the changes so far and starts watching afresh.
+  void flush();
+  // Emits the changes so far and stops watching.
+  void finish();
+
+ private:
+  void snapshot();
+  CommandContext& ctx_;
+  std::vector<std::pair<ecs::Entity, uint64_t>> before_;
+  int exceptions_;
+};
 
 }  // namespace velmora::economy

@@ -62,6 +62,7 @@ void upgrade(CommandContext& ctx, const economy::Payer& payer, Space& space, uin
 
 void handle_buy_property(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
+  economy::MoneyWatch money_events(ctx);
   auto& board = economy::require_board(ctx);
   const auto p = economy::params_of(economy::require_data(ctx));
   if (!ctx.ranked()) return;
@@ -70,6 +71,7 @@ void handle_buy_property(CommandContext& ctx, const GameCommand& command) {
 
 void handle_resolve_buy_property(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
+  economy::MoneyWatch money_events(ctx);
   auto& board = economy::require_board(ctx);
   const auto p = economy::params_of(economy::require_data(ctx));
   economy::clear_pending(ctx, payer.entity, PendingActionType::BuyPropertyDialog);
@@ -79,6 +81,7 @@ void handle_resolve_buy_property(CommandContext& ctx, const GameCommand& command
 
 void handle_upgrade_property(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
+  economy::MoneyWatch money_events(ctx);
   auto& board = economy::require_board(ctx);
   const auto p = economy::params_of(economy::require_data(ctx));
   if (!ctx.ranked()) return;
@@ -93,6 +96,7 @@ void handle_upgrade_property(CommandContext& ctx, const GameCommand& command) {
 
 void handle_resolve_upgrade_property(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
+  economy::MoneyWatch money_events(ctx);
   auto& board = economy::require_board(ctx);
   const auto p = economy::params_of(economy::require_data(ctx));
   economy::clear_pending(ctx, payer.entity, PendingActionType::UpgradePropertyDialog);
@@ -104,6 +108,7 @@ void handle_resolve_upgrade_property(CommandContext& ctx, const GameCommand& com
 
 void handle_resolve_landmark_dispute(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
+  economy::MoneyWatch money_events(ctx);
   auto& board = economy::require_board(ctx);
   const auto p = economy::params_of(economy::require_data(ctx));
   economy::clear_pending(ctx, payer.entity, PendingActionType::LandmarkDispute);
@@ -130,6 +135,7 @@ void handle_resolve_landmark_dispute(CommandContext& ctx, const GameCommand& com
 
 void handle_pay_rent(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
+  economy::MoneyWatch money_events(ctx);
   auto& board = economy::require_board(ctx);
   const auto p = economy::params_of(economy::require_data(ctx));
   const Space* space = board.find(space_id_of(command));
@@ -176,6 +182,7 @@ uint64_t toll_for(CommandContext& ctx, const Space& space, const std::string& pa
 
 void handle_resolve_pay_toll(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
+  economy::MoneyWatch money_events(ctx);
   auto& board = economy::require_board(ctx);
   // Tolerates a missing game data resource with the fallback numbers.
   const auto p = economy::params_or_defaults(ctx);
@@ -200,6 +207,7 @@ void handle_resolve_pay_toll(CommandContext& ctx, const GameCommand& command) {
 
 void handle_play_plinko(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
+  economy::MoneyWatch money_events(ctx);
   const uint64_t drop = (command.drop_cost == 500 || command.drop_cost == 1000) ? command.drop_cost : 100;
   if (economy::require_wallet(ctx, payer.entity).money < drop) return;
   // Slot multipliers of the board, left to right; a payout is trusted only

@@ -198,6 +198,7 @@ void short_attack(CommandContext& ctx, const Payer& payer, Space& space, const E
 
 void handle_resolve_investment(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
+  economy::MoneyWatch money_events(ctx);
   auto& board = economy::require_board(ctx);
   const auto p = economy::params_of(economy::require_data(ctx));
   economy::clear_pending(ctx, payer.entity, PendingActionType::InvestmentDialog);

@@ -16,6 +16,7 @@
 #include "landing/landing.hpp"
 #include "turn_system/turn_system.hpp"
 #include "wire/records_json.hpp"
+#include "wire/records_text.hpp"
 
 namespace velmora {
 
@@ -161,6 +162,16 @@ void Engine::set_seed(uint64_t seed) {
   world_.insert_resource(SeededRngResource{ChaCha12(seed)});
 }
 
+void Engine::set_board_text(std::string_view spaces_text) {
+  ExclusiveCall guard(busy_);
+  auto parsed = read_or_fail("[Engine] Failed to deserialize board: ", [&] {
+    wire::JsonTape tape;
+    wire::parse_text(tape, spaces_text);
+    return wire::read_spaces(wire::TapeView(tape));
+  });
+  set_board(std::move(parsed));
+}
+
 CommandResult Engine::run(const std::vector<Player>& players, const std::string& player_id,
                           const GameCommand& command) {
   auto& index = *world_.resource<PlayerIndex>();
@@ -224,6 +235,29 @@ wire::OJson Engine::send_command(const wire::Json& players_json, const std::stri
   }
 }
 
+std::string Engine::send_command_text(std::string_view players_text, const std::string& player_id,
+                                      std::string_view command_text) {
+  ExclusiveCall guard(busy_);
+  constexpr const char* kPlayers = "[Engine] Failed to deserialize players: ";
+  constexpr const char* kCommand = "[Engine] Failed to deserialize command: ";
+  // Both texts are parsed before either is read, as the module always did.
+  wire::JsonTape players_tape, command_tape;
+  read_or_fail(kPlayers, [&] { wire::parse_text(players_tape, players_text); });
+  read_or_fail(kCommand, [&] { wire::parse_text(command_tape, command_text); });
+  auto players = read_or_fail(kPlayers, [&] { return wire::read_players(wire::TapeView(players_tape)); });
+  auto command = read_or_fail(kCommand, [&] { return wire::read_command(wire::TapeView(command_tape)); });
+  CommandResult result = run(players, player_id, command);
+  std::string out;
+  out.reserve(2048 + 512 * result.players.size());
+  try {
+    wire::JsonWriter w(out);
+    wire::write_result(w, result);
+  } catch (const wire::RecordError& e) {
+    throw BoundaryError("[Engine] " + std::string(command_name(command.type)) + " failed: " + e.what());
+  }
+  return out;
+}
+
 wire::OJson Engine::compute_bot_turn(const wire::Json& players_json, const std::string& player_id,
                                      const std::string& persona) {
   ExclusiveCall guard(busy_);
@@ -245,6 +279,44 @@ wire::OJson Engine::compute_bot_pending_action(const wire::Json& players_json, c
                               [&] { return wire::read_pending_action(pending_json); });
   try {
     return wire::write_command(velmora::compute_bot_pending_action(world_, players, player_id, pending, persona));
+  } catch (const BotError& e) {
+    throw BoundaryError(e.what());
+  }
+}
+
+std::string Engine::compute_bot_turn_text(std::string_view players_text, const std::string& player_id,
+                                          const std::string& persona) {
+  ExclusiveCall guard(busy_);
+  auto players = read_or_fail("[BotAI] compute_bot_turn: failed to deserialize players: ", [&] {
+    wire::JsonTape tape;
+    wire::parse_text(tape, players_text);
+    return wire::read_bot_players(wire::TapeView(tape));
+  });
+  try {
+    std::string out;
+    wire::JsonWriter w(out);
+    wire::write_command(w, velmora::compute_bot_turn(world_, players, player_id, persona));
+    return out;
+  } catch (const BotError& e) {
+    throw BoundaryError(e.what());
+  }
+}
+
+std::string Engine::compute_bot_pending_action_text(std::string_view players_text, const std::string& player_id,
+                                                    std::string_view pending_text, const std::string& persona) {
+  ExclusiveCall guard(busy_);
+  constexpr const char* kPlayers = "[BotAI] compute_bot_pending_action: failed to deserialize players: ";
+  constexpr const char* kPending = "[Engine] Failed to deserialize pending action: ";
+  wire::JsonTape players_tape, pending_tape;
+  read_or_fail(kPlayers, [&] { wire::parse_text(players_tape, players_text); });
+  read_or_fail(kPending, [&] { wire::parse_text(pending_tape, pending_text); });
+  auto players = read_or_fail(kPlayers, [&] { return wire::read_bot_players(wire::TapeView(players_tape)); });
+  auto pending = read_or_fail(kPending, [&] { return wire::read_pending_action(wire::TapeView(pending_tape)); });
+  try {
+    std::string out;
+    wire::JsonWriter w(out);
+    wire::write_command(w, velmora::compute_bot_pending_action(world_, players, player_id, pending, persona));
+    return out;
   } catch (const BotError& e) {
     throw BoundaryError(e.what());
   }
@@ -274,6 +346,18 @@ wire::OJson process_dice_roll_json(const wire::Json& player_json, uint32_t dice)
   auto player = read_or_fail("[Engine] Failed to deserialize player in process_dice_roll: ",
                              [&] { return wire::read_player(player_json); });
   return wire::write_player(process_dice_roll(std::move(player), dice));
+}
+
+std::string process_dice_roll_text(std::string_view player_text, uint32_t dice) {
+  auto player = read_or_fail("[Engine] Failed to deserialize player in process_dice_roll: ", [&] {
+    wire::JsonTape tape;
+    wire::parse_text(tape, player_text);
+    return wire::read_player(wire::TapeView(tape));
+  });
+  std::string out;
+  wire::JsonWriter w(out);
+  wire::write_player(w, process_dice_roll(std::move(player), dice));
+  return out;
 }
 
 }  // namespace velmora

@@ -33,6 +33,15 @@ class Engine {
   wire::OJson compute_bot_pending_action(const wire::Json& players, const std::string& player_id,
                                          const wire::Json& pending_action, const std::string& persona);
 
+  // JSON text boundary, the module's hot path: the same results and failure
+  // texts as the calls above, read and written without a JSON tree.
+  void set_board_text(std::string_view spaces);
+  std::string send_command_text(std::string_view players, const std::string& player_id, std::string_view command);
+  std::string compute_bot_turn_text(std::string_view players, const std::string& player_id,
+                                    const std::string& persona);
+  std::string compute_bot_pending_action_text(std::string_view players, const std::string& player_id,
+                                              std::string_view pending_action, const std::string& persona);
+
   // Typed entry points for native callers (tests, benchmarks).
   void set_board(std::vector<Space> spaces);
   CommandResult run(const std::vector<Player>& players, const std::string& player_id, const GameCommand& command);
@@ -50,5 +59,6 @@ void normalise_crossroads(std::vector<Space>& spaces);
 // The dice roll bookkeeping of the free function of the module.
 Player process_dice_roll(Player player, uint32_t dice);
 wire::OJson process_dice_roll_json(const wire::Json& player, uint32_t dice);
+std::string process_dice_roll_text(std::string_view player, uint32_t dice);
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/resources.hpp"
 #include "core/seeded_rng.hpp"
 #include "facade/engine.hpp"
+#include "game_data/game_data.hpp"
 #include "tests/fixtures/boards.hpp"
 
 namespace velmora {
@@ -141,6 +143,8 @@ TEST(Movement, WalkErrorsAbortWithTheirTexts) {
        "[Engine] MovePlayer failed: InvalidAction(\"traverse_board: node 's2' has no outgoing neighbors\")"},
       {"no incoming edge", sink, at("s0"), move_cmd(1, 1, false, true),
        "[Engine] MovePlayer failed: InvalidAction(\"traverse_board: node 's0' has no incoming neighbors\")"},
+      {"absurdly long walk", fx::ring_board(), at("s0"), move_cmd(4000000000u),
+       "[Engine] MovePlayer failed: InvalidAction(\"traverse_board: 4000000000 steps exceed the limit of 10000\")"},
       {"random steps from an empty range", fx::ring_board(), at("s0"), movement_card_cmd(0, true),
        "[Engine] PlayMovementCard failed: InvalidAction(\"PlayMovementCard: random steps need max_steps >= 1\")"},
   };
@@ -477,6 +481,95 @@ TEST(ResolvePath, ALaterForkAsksAgainAndKeepsTheCardAndItsContinuation) {
   EXPECT_EQ(again.continuation_actions, std::vector<CardAction>{grant});
   EXPECT_EQ(r.players[0].pending_action->card_id, "wands_4");
   EXPECT_FALSE(r.players[0].unsettled_space_id.has_value());
+}
+
+Player waiting_at_fork(std::optional<std::string> card_id, std::vector<CardAction> continuation) {
+  PendingAction stored;
+  stored.type = PendingActionType::ChooseDirection;
+  stored.space_id = "fork";
+  stored.amount = 2;
+  stored.card_id = std::move(card_id);
+  stored.continuation_actions = std::move(continuation);
+  stored.available_paths = {{"l1"}, {"r1"}};
+  Player p = at("fork", "a");
+  p.pending_action = stored;
+  return p;
+}
+
+CardAction effect(CardActionType type) {
+  CardAction a;
+  a.type = type;
+  return a;
+}
+
+TEST(ResolvePath, ContinuationActionsRunAfterTheWalkWithTheClampedMultiplier) {
+  CardAction grant = effect(CardActionType::GrantMoney);
+  grant.value = 50;
+  struct Case {
+    const char* name;
+    bool ranked;
+    uint32_t multiplier;
+    uint64_t gained;
+  };
+  const std::vector<Case> cases = {
+      {"casual 9 runs with 5", false, 9, 250},
+      {"casual 2", false, 2, 100},
+      {"ranked runs with 1", true, 4, 50},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    Engine engine;
+    engine.set_board(fx::fork_board());
+    engine.set_game_mode(tc.ranked ? "ranked" : "casual");
+    CommandResult r =
+        engine.run({waiting_at_fork("wands_4", {grant})}, "p1", resolve_path_cmd("l1", 2, tc.multiplier));
+    EXPECT_EQ(r.path, (Path{"fork", "l1", "l2"}));
+    EXPECT_EQ(r.players[0].money, 1000 + tc.gained);
+    EXPECT_EQ(r.players[0].unsettled_space_id, "l2");
+    EXPECT_FALSE(r.pending_action.has_value());
+    EXPECT_FALSE(r.players[0].pending_action.has_value());
+  }
+}
+
+TEST(ResolvePath, DecisionsLeftByContinuationActionsNameTheStoredCard) {
+  CardAction event = effect(CardActionType::TriggerEvent);
+  event.event_type = "wheel_of_fate";
+  CardAction target = effect(CardActionType::TargetSelect);
+  target.target_type = "player";
+  target.effect_on_target = {effect(CardActionType::GrantShield)};
+  CardAction walk = effect(CardActionType::Walk);
+  walk.value = 6;  // from l2 via join, start and a back to the fork
+  struct Case {
+    const char* name;
+    CardAction action;
+    PendingActionType type;
+  };
+  const std::vector<Case> cases = {
+      {"event", event, PendingActionType::PlayEvent},
+      {"target", target, PendingActionType::SelectTarget},
+      {"another fork", walk, PendingActionType::ChooseDirection},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    Engine engine;
+    engine.set_board(fx::fork_board());
+    CommandResult r = engine.run({waiting_at_fork("wands_4", {tc.action})}, "p1", resolve_path_cmd("l1", 2));
+    ASSERT_TRUE(r.pending_action.has_value());
+    EXPECT_EQ(r.pending_action->type, tc.type);
+    EXPECT_EQ(r.pending_action->card_id, "wands_4");
+    // The record carries the new decision, not the answered fork.
+    ASSERT_TRUE(r.players[0].pending_action.has_value());
+    EXPECT_EQ(r.players[0].pending_action->type, tc.type);
+  }
+}
+
+TEST(ResolvePath, WithoutAStoredForkThereIsNothingToContinue) {
+  Engine engine;
+  engine.set_board(fx::fork_board());
+  CommandResult r = engine.run({at("fork", "a")}, "p1", resolve_path_cmd("l1", 2, 3));
+  EXPECT_EQ(r.path, (Path{"fork", "l1", "l2"}));
+  EXPECT_EQ(r.players[0].money, 1000u);
+  EXPECT_FALSE(r.pending_action.has_value());
 }
 
 // ---------------------------------------------------------------------------

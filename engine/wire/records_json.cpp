@@ -4,29 +4,17 @@
 #include <string_view>
 
 #include "game_data/card_action.hpp"
+#include "wire/record_readers.hpp"
 
 namespace velmora {
 
 namespace {
-constexpr std::array<const char*, kCommandCount> kCommandNames = {
-    "PlayCard",           "PlayReversedCard",      "PlayNudgedCard",         "PlayMovementCard",
-    "BuyProperty",        "UpgradeProperty",       "PayRent",                "PlayPlinko",
-    "ResolvePath",        "MovePlayer",            "ResolveSpace",           "EndTurn",
-    "BuyEnergy",          "RedrawHand",            "ResolveBuyProperty",     "ResolveUpgradeProperty",
-    "ResolveLandmarkDispute", "ResolvePayToll",    "ResolveTarget",          "ResolveEvent",
-    "ResolveSpaceEvent",  "ResolveInvestment"};
-constexpr std::array<const char*, 11> kTypeNames = {"start", "jail", "prison", "fortune", "property", "minigame",
-                                                    "tax", "chest", "event", "plinko", "crossroads"};
-constexpr std::array<const char*, 9> kColorNames = {"asia", "europe", "americas", "africa", "lower_manhattan",
-                                                    "midtown", "uptown", "harlem", "none"};
-constexpr std::array<const char*, 8> kPendingNames = {
-    "chooseDirection", "landmarkDispute", "buyPropertyDialog", "upgradePropertyDialog",
-    "investmentDialog", "selectTarget",   "playEvent",         "spaceEventDialog"};
-constexpr std::array<const char*, 12> kEventNames = {
-    "moneyChanged", "gemsChanged", "energyChanged", "positionChanged", "spaceMutated",     "modifiersChanged",
-    "propertyUpgraded", "jailed",  "freed",         "handMutated",     "playerTurnSkipped", "engineError"};
-constexpr std::array<const char*, 5> kInvestmentNames = {"invest", "redeem", "shortAttack", "hostileTakeover",
-                                                         "skip"};
+using wire::readers::kCommandNames;
+using wire::readers::kTypeNames;
+using wire::readers::kColorNames;
+using wire::readers::kPendingNames;
+using wire::readers::kEventNames;
+using wire::readers::kInvestmentNames;
 }  // namespace
 
 const char* command_name(CommandType t) { return kCommandNames[static_cast<size_t>(t)]; }
@@ -57,64 +45,9 @@ OJson out_actions(const std::vector<CardAction>& actions) {
   return a;
 }
 
-std::vector<CardAction> in_actions(const Json& o, std::initializer_list<std::string_view> keys) {
-  const Json* v = find(o, keys);
-  if (v == nullptr || v->is_null()) return {};
-  return read_card_actions(*v, *keys.begin());
-}
-
-template <size_t N>
-int index_of(const std::array<const char*, N>& names, std::string_view s) {
-  for (size_t i = 0; i < N; ++i) {
-    if (s == names[i]) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-template <size_t N>
-std::string expected_list(const std::array<const char*, N>& names) {
-  std::string out;
-  for (size_t i = 0; i < N; ++i) {
-    if (i) out += ", ";
-    out += "`";
-    out += names[i];
-    out += "`";
-  }
-  return out;
-}
-
-PiggyBank read_piggy_bank(const Json& j) {
-  expect_object(j, "struct PiggyBank");
-  return PiggyBank{req_u32(j, {"currentGems", "current_gems"}), req_u32(j, {"maxGems", "max_gems"}),
-                   req_u32(j, {"level"})};
-}
-
-SeasonPass read_season_pass(const Json& j) {
-  expect_object(j, "struct SeasonPass");
-  SeasonPass s;
-  s.xp = req_u32(j, {"xp"});
-  s.is_premium = req_bool(j, {"isPremium", "is_premium"});
-  s.claimed_free = list_u32(j, {"claimedFree", "claimed_free"}, true);
-  s.claimed_premium = list_u32(j, {"claimedPremium", "claimed_premium"}, true);
-  return s;
-}
-
-CardInHand read_card_in_hand(const Json& j) {
-  expect_object(j, "struct CardInHand");
-  return CardInHand{req_string(j, {"id"}), req_string(j, {"cardId", "card_id"})};
-}
-
 }  // namespace
 
-Modifier read_modifier(const Json& j) {
-  expect_object(j, "struct Modifier");
-  Modifier m;
-  m.type = req_string(j, {"type"});
-  m.duration_turns = req_u32(j, {"durationTurns", "duration_turns"});
-  m.value = req_f64(j, {"value"});
-  m.source_player_id = opt_string(j, {"sourcePlayerId", "source_player_id"});
-  return m;
-}
+Modifier read_modifier(const Json& j) { return readers::modifier(NlohmannView(j)); }
 
 OJson write_modifier(const Modifier& m) {
   OJson o = OJson::object();
@@ -125,54 +58,9 @@ OJson write_modifier(const Modifier& m) {
   return o;
 }
 
-Player read_player(const Json& j) {
-  expect_object(j, "struct Player");
-  Player p;
-  p.id = req_string(j, {"id"});
-  p.name = req_string(j, {"name"});
-  p.is_ghost = opt_bool(j, {"isGhost", "is_ghost"});
-  p.is_bankrupt = opt_bool(j, {"isBankrupt", "is_bankrupt"});
-  p.fatigue_level = opt_u32(j, {"fatigueLevel", "fatigue_level"});
-  p.money = req_u64(j, {"money"});
-  p.gems = req_u32(j, {"gems"});
-  p.energy = req_u32(j, {"energy"});
-  p.max_energy = req_u32(j, {"maxEnergy", "max_energy"});
-  p.stars = req_u32(j, {"stars"});
-  p.shields = req_u32(j, {"shields"});
-  p.net_worth = req_u32(j, {"netWorth", "net_worth"});
-  p.current_realm_id = req_u32(j, {"currentRealmId", "current_realm_id"});
-  p.realm_buildings = list_u32(j, {"realmBuildings", "realm_buildings"}, true);
-  if (const Json* v = find(j, {"piggyBank", "piggy_bank"}); v && !v->is_null()) p.piggy_bank = read_piggy_bank(*v);
-  if (const Json* v = find(j, {"seasonPass", "season_pass"}); v && !v->is_null()) p.season_pass = read_season_pass(*v);
-  p.position = req_string(j, {"position"});
-  p.previous_position = opt_string(j, {"previousPosition", "previous_position"});
-  p.tree_nodes = list_u32(j, {"treeNodes", "tree_nodes"});
-  p.in_jail = opt_bool(j, {"inJail", "in_jail"});
-  p.jail_turns = opt_u32(j, {"jailTurns", "jail_turns"});
-  p.relics = list_string(j, {"relics"});
-  if (const Json* v = find(j, {"modifiers"}); v && !v->is_null()) {
-    if (!v->is_array()) fail("invalid type: expected a sequence for field `modifiers`");
-    for (const auto& m : *v) p.modifiers.push_back(read_modifier(m));
-  }
-  p.abyss_keys = opt_u32(j, {"abyssKeys", "abyss_keys"});
-  if (const Json* v = find(j, {"hand"}); v && !v->is_null()) {
-    if (!v->is_array()) fail("invalid type: expected a sequence for field `hand`");
-    for (const auto& c : *v) p.hand.push_back(read_card_in_hand(c));
-  }
-  if (const Json* v = find(j, {"pendingAction", "pending_action"}); v && !v->is_null()) {
-    p.pending_action = read_pending_action(*v);
-  }
-  p.unsettled_space_id = opt_string(j, {"unsettledSpaceId", "unsettled_space_id"});
-  return p;
-}
+Player read_player(const Json& j) { return readers::player(NlohmannView(j)); }
 
-std::vector<Player> read_players(const Json& j) {
-  if (!j.is_array()) fail("invalid type: expected a sequence of players");
-  std::vector<Player> out;
-  out.reserve(j.size());
-  for (const auto& e : j) out.push_back(read_player(e));
-  return out;
-}
+std::vector<Player> read_players(const Json& j) { return readers::players(NlohmannView(j)); }
 
 OJson write_player(const Player& p) {
   OJson o = OJson::object();
@@ -234,49 +122,12 @@ OJson write_player(const Player& p) {
 
 // ---- spaces ----
 
-PropertyType read_property_type(const Json& j) {
-  if (!j.is_string()) fail("invalid type: expected a string for field `type`");
-  std::string s = j.get<std::string>();
-  int i = index_of(kTypeNames, s);
-  if (i < 0) fail("unknown variant `" + s + "`, expected one of " + expected_list(kTypeNames));
-  return static_cast<PropertyType>(i);
-}
+PropertyType read_property_type(const Json& j) { return readers::property_type(NlohmannView(j)); }
 
-PropertyColor read_property_color(const Json& j) {
-  if (!j.is_string()) fail("invalid type: expected a string for field `color`");
-  std::string s = j.get<std::string>();
-  int i = index_of(kColorNames, s);
-  if (i >= 0) return static_cast<PropertyColor>(i);
-  static constexpr std::array<const char*, 10> kAliases = {"Asia",   "Europe",  "Americas", "Africa",
-                                                           "LowerManhattan", "lowerManhattan", "Midtown",
-                                                           "Uptown", "Harlem", "None"};
-  static constexpr std::array<PropertyColor, 10> kAliasColors = {
-      PropertyColor::Asia,           PropertyColor::Europe,  PropertyColor::Americas, PropertyColor::Africa,
-      PropertyColor::LowerManhattan, PropertyColor::LowerManhattan, PropertyColor::Midtown,
-      PropertyColor::Uptown,         PropertyColor::Harlem,  PropertyColor::None};
-  int a = index_of(kAliases, s);
-  if (a >= 0) return kAliasColors[static_cast<size_t>(a)];
-  fail("unknown variant `" + s + "`, expected one of " + expected_list(kColorNames));
-}
+PropertyColor read_property_color(const Json& j) { return readers::property_color(NlohmannView(j)); }
 
 SpaceEventConfig read_space_event_config(const Json& j) {
-  expect_object(j, "struct SpaceEventConfig");
-  SpaceEventConfig c;
-  c.title = req_string(j, {"title"});
-  c.description = req_string(j, {"description"});
-  c.reward_money = req_i64(j, {"rewardMoney", "reward_money"});
-  if (const Json* v = find(j, {"effects"}); v && !v->is_null()) c.effects = read_card_actions(*v, "effects");
-  c.theme_id = opt_string(j, {"themeId", "theme_id"});
-  c.theme_name = opt_string(j, {"themeName", "theme_name"});
-  c.theme_icon = opt_string(j, {"themeIcon", "theme_icon"});
-  c.cause_tag = opt_string(j, {"causeTag", "cause_tag"});
-  c.effect_summary = opt_string(j, {"effectSummary", "effect_summary"});
-  c.target_space_id = opt_string(j, {"targetSpaceId", "target_space_id"});
-  c.pool_bonus = opt_u64(j, {"poolBonus", "pool_bonus"}).value_or(0);
-  c.bonus_shares = opt_u64(j, {"bonusShares", "bonus_shares"}).value_or(0);
-  c.rival_player_id = opt_string(j, {"rivalPlayerId", "rival_player_id"});
-  c.steal_amount = opt_u64(j, {"stealAmount", "steal_amount"}).value_or(0);
-  return c;
+  return readers::space_event_config(NlohmannView(j));
 }
 
 OJson write_space_event_config(const SpaceEventConfig& c) {
@@ -298,47 +149,9 @@ OJson write_space_event_config(const SpaceEventConfig& c) {
   return o;
 }
 
-Space read_space(const Json& j) {
-  expect_object(j, "struct Space");
-  Space s;
-  s.id = req_string(j, {"id"});
-  s.name = req_string(j, {"name"});
-  s.type = read_property_type(require(j, {"type"}));
-  if (const Json* v = find(j, {"color"}); v && !v->is_null()) s.color = read_property_color(*v);
-  s.price = opt_u64(j, {"price"}).value_or(0);
-  s.base_rent = opt_u64(j, {"baseRent", "base_rent"}).value_or(0);
-  s.owner_id = opt_string(j, {"ownerId", "owner_id"});
-  s.level = opt_u32(j, {"level"}).value_or(0);
-  s.next_nodes = list_string(j, {"nextNodes", "next_nodes"});
-  s.is_giant_landmark = opt_bool(j, {"isGiantLandmark", "is_giant_landmark"});
-  s.investment_pool = opt_u64(j, {"investmentPool", "investment_pool"});
-  if (const Json* v = find(j, {"investorShares", "investor_shares"}); v && !v->is_null()) {
-    if (!v->is_object()) fail("invalid type: expected a map for field `investorShares`");
-    std::map<std::string, uint64_t> shares;
-    for (auto it = v->begin(); it != v->end(); ++it) shares[it.key()] = as_u64(it.value(), "investorShares");
-    s.investor_shares = std::move(shares);
-  }
-  s.is_romantic_landmark = opt_bool(j, {"isRomanticLandmark", "is_romantic_landmark"});
-  s.system_yield = opt_i64(j, {"systemYield", "system_yield"});
-  if (const Json* v = find(j, {"spaceEvent", "space_event"}); v && !v->is_null()) {
-    expect_object(*v, "struct SpaceEvent");
-    SpaceEvent e;
-    e.ranked_mode = read_space_event_config(require(*v, {"rankedMode", "ranked_mode"}));
-    if (const Json* c = find(*v, {"casualMode", "casual_mode"}); c && !c->is_null()) {
-      e.casual_mode = read_space_event_config(*c);
-    }
-    s.space_event = std::move(e);
-  }
-  return s;
-}
+Space read_space(const Json& j) { return readers::space(NlohmannView(j)); }
 
-std::vector<Space> read_spaces(const Json& j) {
-  if (!j.is_array()) fail("invalid type: expected a sequence of spaces");
-  std::vector<Space> out;
-  out.reserve(j.size());
-  for (const auto& e : j) out.push_back(read_space(e));
-  return out;
-}
+std::vector<Space> read_spaces(const Json& j) { return readers::spaces(NlohmannView(j)); }
 
 OJson write_space(const Space& s) {
   OJson o = OJson::object();
@@ -376,131 +189,9 @@ OJson write_space(const Space& s) {
 
 // ---- commands ----
 
-namespace {
+using readers::is_unit;
 
-InvestmentAction read_investment_action(const Json& j) {
-  if (!j.is_string()) fail("invalid type: expected a string for field `action`");
-  std::string s = j.get<std::string>();
-  int i = index_of(kInvestmentNames, s);
-  if (i < 0) fail("unknown variant `" + s + "`, expected one of " + expected_list(kInvestmentNames));
-  return static_cast<InvestmentAction>(i);
-}
-
-std::string req_space_id(const Json& f) { return req_string(f, {"space_id", "spaceId"}); }
-
-void read_command_fields(GameCommand& c, const Json& f) {
-  using T = CommandType;
-  switch (c.type) {
-    case T::PlayCard:
-    case T::PlayReversedCard:
-      c.card_id = req_string(f, {"card_id", "cardId"});
-      c.multiplier = opt_u32(f, {"multiplier"}).value_or(1);
-      break;
-    case T::PlayNudgedCard:
-      c.card_id = req_string(f, {"card_id", "cardId"});
-      c.multiplier = opt_u32(f, {"multiplier"}).value_or(1);
-      c.is_reversed = opt_bool(f, {"is_reversed", "isReversed"}).value_or(false);
-      c.step_delta = opt_i32(f, {"step_delta", "stepDelta"}).value_or(0);
-      break;
-    case T::PlayMovementCard:
-      c.max_steps = req_u32(f, {"max_steps", "maxSteps"});
-      c.is_random = req_bool(f, {"is_random", "isRandom"});
-      c.multiplier = req_u32(f, {"multiplier"});
-      c.is_backwards = req_bool(f, {"is_backwards", "isBackwards"});
-      c.jump_only = req_bool(f, {"jump_only", "jumpOnly"});
-      break;
-    case T::BuyProperty:
-    case T::UpgradeProperty:
-    case T::PayRent:
-    case T::ResolveSpaceEvent:
-      c.space_id = req_space_id(f);
-      break;
-    case T::PlayPlinko:
-      c.drop_cost = req_u64(f, {"drop_cost", "dropCost"});
-      c.payout = req_u64(f, {"payout"});
-      break;
-    case T::ResolvePath:
-      c.next_node_id = req_string(f, {"next_node_id", "nextNodeId"});
-      c.remaining_steps = req_u32(f, {"remaining_steps", "remainingSteps"});
-      c.multiplier = req_u32(f, {"multiplier"});
-      c.is_backwards = req_bool(f, {"is_backwards", "isBackwards"});
-      break;
-    case T::MovePlayer:
-      c.steps = req_u32(f, {"steps"});
-      c.multiplier = req_u32(f, {"multiplier"});
-      c.force_auto_pick = req_bool(f, {"force_auto_pick", "forceAutoPick"});
-      c.is_backwards = req_bool(f, {"is_backwards", "isBackwards"});
-      c.jump_only = req_bool(f, {"jump_only", "jumpOnly"});
-      break;
-    case T::ResolveSpace:
-      c.space_id = req_space_id(f);
-      c.multiplier = req_u32(f, {"multiplier"});
-      c.ignore_rent = req_bool(f, {"ignore_rent", "ignoreRent"});
-      break;
-    case T::EndTurn:
-    case T::BuyEnergy:
-    case T::RedrawHand:
-      break;
-    case T::ResolveBuyProperty:
-    case T::ResolveUpgradeProperty:
-    case T::ResolveLandmarkDispute:
-      c.space_id = req_space_id(f);
-      c.accept = req_bool(f, {"accept"});
-      break;
-    case T::ResolvePayToll:
-      c.space_id = opt_string(f, {"space_id", "spaceId"});
-      c.amount = req_u64(f, {"amount"});
-      break;
-    case T::ResolveTarget:
-      c.card_id = req_string(f, {"card_id", "cardId"});
-      c.target_id = req_string(f, {"target_id", "targetId"});
-      c.multiplier = opt_u32(f, {"multiplier"}).value_or(1);
-      break;
-    case T::ResolveEvent:
-      c.card_id = req_string(f, {"card_id", "cardId"});
-      c.event_type = req_string(f, {"event_type", "eventType"});
-      c.outcome = req_i32(f, {"outcome"});
-      break;
-    case T::ResolveInvestment:
-      c.space_id = req_space_id(f);
-      c.action = read_investment_action(require(f, {"action"}));
-      break;
-  }
-}
-
-bool is_unit(CommandType t) {
-  return t == CommandType::EndTurn || t == CommandType::BuyEnergy || t == CommandType::RedrawHand;
-}
-
-CommandType command_type_from(const std::string& name) {
-  int i = index_of(kCommandNames, name);
-  if (i < 0) fail("unknown variant `" + name + "`, expected one of " + expected_list(kCommandNames));
-  return static_cast<CommandType>(i);
-}
-
-}  // namespace
-
-GameCommand read_command(const Json& j) {
-  GameCommand c;
-  if (j.is_string()) {
-    c.type = command_type_from(j.get<std::string>());
-    if (!is_unit(c.type)) fail("invalid type: unit variant, expected struct variant `" + j.get<std::string>() + "`");
-    return c;
-  }
-  if (!j.is_object() || j.size() != 1) {
-    fail("invalid type: expected a variant name or a map with a single key");
-  }
-  auto it = j.begin();
-  c.type = command_type_from(it.key());
-  const Json& fields = it.value();
-  if (is_unit(c.type)) {
-    if (!fields.is_null()) fail("invalid type: expected unit for variant `" + it.key() + "`");
-    return c;
-  }
-  if (!fields.is_object()) fail("invalid type: expected struct variant `" + it.key() + "`");
-  read_command_fields(c, fields);
-  return c;
-}
+GameCommand read_command(const Json& j) { return readers::command(NlohmannView(j)); }
 
 OJson write_command(const GameCommand& c) {
   using T = CommandType;
@@ -587,72 +278,7 @@ OJson write_command(const GameCommand& c) {
 
 // ---- pending actions ----
 
-PendingAction read_pending_action(const Json& j) {
-  expect_object(j, "internally tagged enum PendingAction");
-  std::string type = req_string(j, {"type"});
-  int i = index_of(kPendingNames, type);
-  if (i < 0) fail("unknown variant `" + type + "`, expected one of " + expected_list(kPendingNames));
-  PendingAction a;
-  a.type = static_cast<PendingActionType>(i);
-  using T = PendingActionType;
-  auto read_space_field = [&]() { a.space = read_space(require(j, {"space"})); };
-  switch (a.type) {
-    case T::ChooseDirection: {
-      a.space_id = req_string(j, {"spaceId", "space_id"});
-      a.amount = req_u32(j, {"amount"});
-      a.multiplier = req_u32(j, {"multiplier"});
-      a.is_backwards = req_bool(j, {"isBackwards", "is_backwards"});
-      const Json& paths = require(j, {"availablePaths", "available_paths"});
-      if (!paths.is_array()) fail("invalid type: expected a sequence for field `availablePaths`");
-      for (const auto& p : paths) {
-        if (!p.is_array()) fail("invalid type: expected a sequence in `availablePaths`");
-        std::vector<std::string> path;
-        for (const auto& id : p) path.push_back(as_string(id, "availablePaths"));
-        a.available_paths.push_back(std::move(path));
-      }
-      a.card_id = opt_string(j, {"cardId", "card_id"});
-      a.continuation_actions = in_actions(j, {"continuationActions", "continuation_actions"});
-      break;
-    }
-    case T::LandmarkDispute:
-    case T::BuyPropertyDialog:
-    case T::UpgradePropertyDialog:
-      read_space_field();
-      a.amount = req_u64(j, {"amount"});
-      a.player_id = req_string(j, {"playerId", "player_id"});
-      break;
-    case T::InvestmentDialog:
-      read_space_field();
-      a.amount = req_u64(j, {"amount"});
-      a.invest_amount = req_u64(j, {"investAmount", "invest_amount"});
-      a.redeem_amount = req_u64(j, {"redeemAmount", "redeem_amount"});
-      a.player_shares = req_u64(j, {"playerShares", "player_shares"});
-      a.total_shares = req_u64(j, {"totalShares", "total_shares"});
-      a.co_investor_count = req_u32(j, {"coInvestorCount", "co_investor_count"});
-      a.player_id = req_string(j, {"playerId", "player_id"});
-      break;
-    case T::SelectTarget: {
-      a.target_type = req_string(j, {"targetType", "target_type"});
-      a.card_id = req_string(j, {"cardId", "card_id"});
-      if (const Json* e = find(j, {"effectOnTarget", "effect_on_target"}); e && !e->is_null()) {
-        a.effect_on_target = read_card_action(*e);
-      }
-      a.multiplier = req_u32(j, {"multiplier"});
-      a.continuation_actions = in_actions(j, {"continuationActions", "continuation_actions"});
-      break;
-    }
-    case T::PlayEvent:
-      a.event_type = req_string(j, {"eventType", "event_type"});
-      a.card_id = req_string(j, {"cardId", "card_id"});
-      break;
-    case T::SpaceEventDialog:
-      read_space_field();
-      a.event = read_space_event_config(require(j, {"event"}));
-      a.player_id = req_string(j, {"playerId", "player_id"});
-      break;
-  }
-  return a;
-}
+PendingAction read_pending_action(const Json& j) { return readers::pending_action(NlohmannView(j)); }
 
 OJson write_pending_action(const PendingAction& a) {
   OJson o = OJson::object();
@@ -781,36 +407,9 @@ OJson write_result(const CommandResult& r) {
   return o;
 }
 
-BotPlayer read_bot_player(const Json& j) {
-  expect_object(j, "struct BotPlayer");
-  BotPlayer b;
-  b.id = req_string(j, {"id"});
-  b.money = opt_u64(j, {"money"}).value_or(0);
-  b.energy = opt_u32(j, {"energy"}).value_or(0);
-  b.position = opt_string(j, {"position"}).value_or("");
-  b.previous_position = opt_string(j, {"previousPosition", "previous_position"});
-  if (const Json* h = find(j, {"hand"}); h && !h->is_null()) {
-    if (!h->is_array()) fail("invalid type: expected a sequence for field `hand`");
-    for (const auto& c : *h) {
-      expect_object(c, "struct BotCard");
-      BotCard card;
-      card.id = req_string(c, {"id"});
-      card.card_id = req_string(c, {"cardId", "card_id"});
-      card.max_steps = opt_u32(c, {"maxSteps", "max_steps"}).value_or(0);
-      b.hand.push_back(std::move(card));
-    }
-  }
-  b.is_bankrupt = opt_bool(j, {"isBankrupt", "is_bankrupt"}).value_or(false);
-  b.in_jail = opt_bool(j, {"inJail", "in_jail"}).value_or(false);
-  return b;
-}
+BotPlayer read_bot_player(const Json& j) { return readers::bot_player(NlohmannView(j)); }
 
-std::vector<BotPlayer> read_bot_players(const Json& j) {
-  if (!j.is_array()) fail("invalid type: expected a sequence of players");
-  std::vector<BotPlayer> out;
-  for (const auto& e : j) out.push_back(read_bot_player(e));
-  return out;
-}
+std::vector<BotPlayer> read_bot_players(const Json& j) { return readers::bot_players(NlohmannView(j)); }
 
 }  // namespace wire
 }  // namespace velmora

@@ -33,6 +33,8 @@ constexpr int kFatalExitCode = 101;
 struct Options {
     // Diagnostics: an extra script run in the page at document start, after the host's own.
     std::optional<std::string> runScript;
+    // Development builds only: show the client from this local development server instead.
+    std::optional<std::string> devServerUrl;
 };
 
 struct AppContext {
@@ -41,8 +43,10 @@ struct AppContext {
 };
 
 const char* const kUsage =
-    "usage: velmora-desktop [--run-script FILE]\n"
+    "usage: velmora-desktop [--run-script FILE] [--dev-server URL]\n"
     "  --run-script FILE  run FILE in the page at document start (diagnostics and tests)\n"
+    "  --dev-server URL   development builds: show the client from a development server,\n"
+    "                     e.g. http://127.0.0.1:5173/?mode=roguelike&setup=1\n"
     "  --version          print the version and exit\n";
 
 [[noreturn]] void fatal(std::string_view message) {
@@ -60,6 +64,15 @@ host::Result<Options> parseOptions(int argc, char** argv) {
                 return host::Error{std::string("cannot read run script ") + argv[i]};
             }
             options.runScript = std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        } else if (arg == "--dev-server" && i + 1 < argc) {
+            const std::string url = argv[++i];
+            if (!host::isDevelopmentBuild()) {
+                return host::Error{"--dev-server is not available in a release build"};
+            }
+            if (!host::urlOrigin(url) || (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)) {
+                return host::Error{"--dev-server needs an http(s) URL"};
+            }
+            options.devServerUrl = url;
         } else {
             return host::Error{std::string("unknown option ") + std::string(arg) + "\n" + kUsage};
         }
@@ -86,13 +99,14 @@ host::Result<void> setUpWindow(platform::Shell& shell, host::SteamState& state, 
                                }
                                return host::serializeAnswer(answer.value());
                            });
-    shell.setNavigationFilter([](std::string_view url) { return host::isNavigationAllowed(url); });
+    const std::string devOrigin = options.devServerUrl ? host::urlOrigin(*options.devServerUrl).value_or("") : "";
+    shell.setNavigationFilter([devOrigin](std::string_view url) { return host::isNavigationAllowed(url, devOrigin); });
     shell.addUserScript(host::buildInitScript(context.config), platform::ScriptTime::DocumentStart);
     shell.addUserScript(host::buildBridgeScript(), platform::ScriptTime::DocumentStart);
     if (options.runScript) {
         shell.addUserScript(*options.runScript, platform::ScriptTime::DocumentStart);
     }
-    return shell.openWindow(context.config.mainWindow, host::entryUrl(context.config));
+    return shell.openWindow(context.config.mainWindow, options.devServerUrl.value_or(host::entryUrl(context.config)));
 }
 
 int runApplication(const AppContext& context, const Options& options) {

@@ -14,7 +14,8 @@
       while (next < count) {
         var i = next++;
         var response = await fetch(base + '/bench/image-200k.png?i=' + i + '&r=' + Math.random(), { cache: 'no-store' });
-        bytes += (await response.arrayBuffer()).byteLength;
+        var body = await response.arrayBuffer();
+        bytes += body.byteLength;
       }
     }
     var started = performance.now();

@@ -10,7 +10,7 @@ using testing::TempFolder;
 using testing::writeFile;
 namespace fs = std::filesystem;
 
-class AssetProtocolTest : public ::testing::Test {
+class HostAssetProtocolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         writeFile(assets / "cards/backgrounds_fantasy/bg_cosmic.png", "PNGDATA");
@@ -26,7 +26,7 @@ protected:
     fs::path assets = root.path() / "Velmora-Assets";
 };
 
-TEST_F(AssetProtocolTest, PathMapping) {
+TEST_F(HostAssetProtocolTest, PathMapping) {
     struct Case {
         std::string_view requestPath;
         std::optional<std::string_view> file;  // relative to the asset folder
@@ -57,7 +57,7 @@ TEST_F(AssetProtocolTest, PathMapping) {
     }
 }
 
-TEST(AssetMime, ByExtensionWithoutRegardToCase) {
+TEST(HostAssetMime, ByExtensionWithoutRegardToCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"a.png", "image/png"},
         {"a.PNG", "image/png"},
@@ -83,7 +83,7 @@ TEST(AssetMime, ByExtensionWithoutRegardToCase) {
     }
 }
 
-TEST_F(AssetProtocolTest, ServesFilesWithTheirHeaders) {
+TEST_F(HostAssetProtocolTest, ServesFilesWithTheirHeaders) {
     const auto response = handleAssetRequest({"GET", "/cards/backgrounds_fantasy/bg_cosmic.png"}, {assets});
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(response.body, "PNGDATA");
@@ -97,7 +97,7 @@ TEST_F(AssetProtocolTest, ServesFilesWithTheirHeaders) {
               "model/gltf-binary");
 }
 
-TEST_F(AssetProtocolTest, FailuresAreAll404) {
+TEST_F(HostAssetProtocolTest, FailuresAreAll404) {
     const std::vector<fs::path> noFolder{root.path() / "nowhere"};
     const std::pair<std::string_view, const std::vector<fs::path>*> cases[] = {
         {"/", nullptr}, {"", nullptr}, {"/../secret.txt", nullptr}, {"/folder.png", nullptr},
@@ -112,7 +112,7 @@ TEST_F(AssetProtocolTest, FailuresAreAll404) {
     }
 }
 
-TEST_F(AssetProtocolTest, OptionsIsAnsweredEvenWithoutAFolder) {
+TEST_F(HostAssetProtocolTest, OptionsIsAnsweredEvenWithoutAFolder) {
     const auto response = handleAssetRequest({"OPTIONS", "/anything"}, {});
     EXPECT_EQ(response.status, 204);
     EXPECT_TRUE(response.body.empty());
@@ -121,7 +121,7 @@ TEST_F(AssetProtocolTest, OptionsIsAnsweredEvenWithoutAFolder) {
     EXPECT_EQ(response.header("access-control-allow-headers"), "*");
 }
 
-TEST_F(AssetProtocolTest, FolderLookupOrder) {
+TEST_F(HostAssetProtocolTest, FolderLookupOrder) {
     const fs::path resource = root.path() / "resource";
     const fs::path exe = root.path() / "exe";
     const fs::path dev = root.path() / "dev-assets";

@@ -41,7 +41,7 @@ public:
     std::vector<std::string> openedUrls;
 };
 
-class CommandsTest : public ::testing::Test {
+class HostCommandsTest : public ::testing::Test {
 protected:
     Result<Json> call(std::string_view command, Json args = Json::object()) {
         return invokeCommand(command, args, state, actions);
@@ -52,7 +52,7 @@ protected:
     FakeActions actions;
 };
 
-TEST_F(CommandsTest, RuntimeInfoHasItsMembersInOrder) {
+TEST_F(HostCommandsTest, RuntimeInfoHasItsMembersInOrder) {
     const auto info = call("steam_get_runtime_info");
     ASSERT_TRUE(info.ok());
     const Json expected = {
@@ -68,7 +68,7 @@ TEST_F(CommandsTest, RuntimeInfoHasItsMembersInOrder) {
     EXPECT_EQ(serializeAnswer(info.value()), serializeAnswer(expected));
 }
 
-TEST_F(CommandsTest, CloudFilesThroughTheCommands) {
+TEST_F(HostCommandsTest, CloudFilesThroughTheCommands) {
     EXPECT_EQ(call("steam_cloud_read", {{"fileName", "steam_cloud_run.json"}}).value(), Json(nullptr));
     EXPECT_EQ(call("steam_cloud_write", {{"fileName", "steam_cloud_run.json"}, {"content", "{\"a\":1}"}}).value(),
               Json(true));
@@ -79,7 +79,7 @@ TEST_F(CommandsTest, CloudFilesThroughTheCommands) {
               "unsafe save filename rejected");
 }
 
-TEST_F(CommandsTest, ArgumentsAreCheckedBeforeTheCommandRuns) {
+TEST_F(HostCommandsTest, ArgumentsAreCheckedBeforeTheCommandRuns) {
     struct Case {
         std::string_view command;
         Json args;
@@ -115,7 +115,7 @@ TEST_F(CommandsTest, ArgumentsAreCheckedBeforeTheCommandRuns) {
     EXPECT_TRUE(actions.openedUrls.empty());
 }
 
-TEST_F(CommandsTest, StorePageUsesTheStateIdUnlessGivenOne) {
+TEST_F(HostCommandsTest, StorePageUsesTheStateIdUnlessGivenOne) {
     SteamState official(root.path() / "saves", 2400);
     struct Case {
         SteamState* state;
@@ -151,7 +151,7 @@ TEST_F(CommandsTest, StorePageUsesTheStateIdUnlessGivenOne) {
               "xdg-open start failed: Failed to execute child process");
 }
 
-TEST_F(CommandsTest, AchievementsAreRecordedOnce) {
+TEST_F(HostCommandsTest, AchievementsAreRecordedOnce) {
     EXPECT_EQ(call("steam_unlock_achievement", {{"achievementId", "first_act_clear"}}).value(), Json(true));
     EXPECT_EQ(call("steam_unlock_achievement", {{"achievementId", " first_act_clear "}}).value(), Json(true));
     EXPECT_EQ(call("steam_unlock_achievement", {{"achievementId", "first.act"}}).error(),
@@ -160,7 +160,7 @@ TEST_F(CommandsTest, AchievementsAreRecordedOnce) {
     EXPECT_EQ(state.unlockedAchievements(), std::vector<std::string>{"first_act_clear"});
 }
 
-TEST_F(CommandsTest, FullscreenToggleTwiceRestoresTheWindow) {
+TEST_F(HostCommandsTest, FullscreenToggleTwiceRestoresTheWindow) {
     EXPECT_EQ(call("desktop_toggle_fullscreen").value(), Json(nullptr));
     EXPECT_TRUE(actions.fullscreen);
     EXPECT_EQ(call("desktop_toggle_fullscreen").value(), Json(nullptr));
@@ -169,12 +169,12 @@ TEST_F(CommandsTest, FullscreenToggleTwiceRestoresTheWindow) {
     EXPECT_EQ(call("desktop_toggle_fullscreen").error(), "window gone");
 }
 
-TEST_F(CommandsTest, QuitAnswersThenAsksTheShellToLeave) {
+TEST_F(HostCommandsTest, QuitAnswersThenAsksTheShellToLeave) {
     EXPECT_EQ(call("desktop_quit_app").value(), Json(nullptr));
     EXPECT_EQ(actions.quitRequests, 1);
 }
 
-TEST_F(CommandsTest, BridgeMessages) {
+TEST_F(HostCommandsTest, BridgeMessages) {
     const auto info = invokeBridgeMessage(R"({"cmd":"steam_get_runtime_info"})", state, actions);
     ASSERT_TRUE(info.ok());
     EXPECT_EQ(info.value()["steamAppId"], 480);

@@ -19,7 +19,7 @@ std::vector<unsigned char> brotli(std::string_view text) {
     return out;
 }
 
-class FrontendTest : public ::testing::Test {
+class HostFrontendTest : public ::testing::Test {
 protected:
     const std::string page = "<!doctype html><title>Velmora</title>";
     const std::string script = std::string(5000, 'x') + "console.log(1)";
@@ -33,7 +33,7 @@ protected:
     };
 };
 
-TEST_F(FrontendTest, ServesDecompressedFilesByUrlPath) {
+TEST_F(HostFrontendTest, ServesDecompressedFilesByUrlPath) {
     struct Case {
         std::string_view path;
         int status;
@@ -59,13 +59,13 @@ TEST_F(FrontendTest, ServesDecompressedFilesByUrlPath) {
     EXPECT_EQ(handleFrontendRequest(files, {"GET", "/assets/index-Ab12.js"}, "index.html").body, script);
 }
 
-TEST_F(FrontendTest, TheTableMustHoldTheEntryPage) {
+TEST_F(HostFrontendTest, TheTableMustHoldTheEntryPage) {
     EXPECT_TRUE(checkFrontend(files, "index.html").ok());
     EXPECT_EQ(checkFrontend(EmbeddedFrontend(files).subspan(1), "index.html").error(),
               "the embedded front end has no /index.html");
 }
 
-TEST(FrontendTypes, ByExtension) {
+TEST(HostFrontendTypes, ByExtension) {
     const std::pair<const char*, const char*> cases[] = {
         {"/a/engine.wasm", "application/wasm"},
         {"/index.html.gz", "application/gzip"},

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kUnsafe = "unsafe save filename rejected";
 constexpr std::string_view kInvalidChars = "save filename contains invalid chars";
 
-TEST(SaveFileName, ChecksInOrderOnTheTrimmedName) {
+TEST(HostSaveFileName, ChecksInOrderOnTheTrimmedName) {
     struct Case {
         std::string name;
         std::string_view outcome;  // the trimmed name, or the error
@@ -49,7 +49,7 @@ TEST(SaveFileName, ChecksInOrderOnTheTrimmedName) {
     }
 }
 
-TEST(SaveFileName, AchievementIds) {
+TEST(HostSaveFileName, AchievementIds) {
     EXPECT_EQ(checkAchievementId(" first_act_clear ").value(), "first_act_clear");
     EXPECT_TRUE(checkAchievementId(std::string(64, 'x')).ok());
     for (const std::string& id : {std::string(), std::string("   "), std::string(65, 'x')}) {
@@ -60,7 +60,7 @@ TEST(SaveFileName, AchievementIds) {
     }
 }
 
-TEST(SaveFileName, TemporarySiblingReplacesTheExtension) {
+TEST(HostSaveFileName, TemporarySiblingReplacesTheExtension) {
     const std::pair<const char*, const char*> cases[] = {
         {"steam_cloud_run.json", "steam_cloud_run.json.tmp"},
         {"slot.dat", "slot.json.tmp"},
@@ -73,13 +73,13 @@ TEST(SaveFileName, TemporarySiblingReplacesTheExtension) {
     }
 }
 
-class SaveFilesTest : public ::testing::Test {
+class HostSaveFilesTest : public ::testing::Test {
 protected:
     TempFolder root;
     fs::path saveDir = root.path() / "data" / "saves";
 };
 
-TEST_F(SaveFilesTest, WriteReadDeleteRoundTrip) {
+TEST_F(HostSaveFilesTest, WriteReadDeleteRoundTrip) {
     ASSERT_TRUE(writeSaveFile(saveDir, " steam_cloud_run.json ", "first").ok());
     ASSERT_TRUE(writeSaveFile(saveDir, "steam_cloud_run.json", std::string("sec\0nd \xE2\x9C\x93", 10)).ok());
     EXPECT_EQ(readFile(saveDir / "steam_cloud_run.json"), std::string("sec\0nd \xE2\x9C\x93", 10));
@@ -99,20 +99,20 @@ TEST_F(SaveFilesTest, WriteReadDeleteRoundTrip) {
     EXPECT_TRUE(deleteSaveFile(saveDir, "steam_cloud_run.json").ok());
 }
 
-TEST_F(SaveFilesTest, ReadAndDeleteNeverCreateTheFolder) {
+TEST_F(HostSaveFilesTest, ReadAndDeleteNeverCreateTheFolder) {
     EXPECT_EQ(readSaveFile(saveDir, "never.json").value(), std::nullopt);
     EXPECT_TRUE(deleteSaveFile(saveDir, "never.json").ok());
     EXPECT_FALSE(fs::exists(saveDir));
 }
 
-TEST_F(SaveFilesTest, NameErrorsComeFirst) {
+TEST_F(HostSaveFilesTest, NameErrorsComeFirst) {
     EXPECT_EQ(writeSaveFile(saveDir, "../x.json", "x").error(), kUnsafe);
     EXPECT_EQ(readSaveFile(saveDir, "a b").error(), kInvalidChars);
     EXPECT_EQ(deleteSaveFile(saveDir, "a/b").error(), kUnsafe);
     EXPECT_FALSE(fs::exists(saveDir));
 }
 
-TEST_F(SaveFilesTest, FailedTemporaryWriteLeavesTheOldFile) {
+TEST_F(HostSaveFilesTest, FailedTemporaryWriteLeavesTheOldFile) {
     ASSERT_TRUE(writeSaveFile(saveDir, "steam_cloud_meta.json", "old").ok());
     fs::create_directories(saveDir / "steam_cloud_meta.json.tmp");  // cannot be opened for writing
     const auto result = writeSaveFile(saveDir, "steam_cloud_meta.json", "new");
@@ -120,7 +120,7 @@ TEST_F(SaveFilesTest, FailedTemporaryWriteLeavesTheOldFile) {
     EXPECT_EQ(readFile(saveDir / "steam_cloud_meta.json"), "old");
 }
 
-TEST_F(SaveFilesTest, FailedRenameLeavesTheTemporarySibling) {
+TEST_F(HostSaveFilesTest, FailedRenameLeavesTheTemporarySibling) {
     fs::create_directories(saveDir / "slot.dat" / "inside");  // a non-empty folder is never replaced
     const auto result = writeSaveFile(saveDir, "slot.dat", "content");
     ASSERT_FALSE(result.ok());
@@ -129,7 +129,7 @@ TEST_F(SaveFilesTest, FailedRenameLeavesTheTemporarySibling) {
     EXPECT_TRUE(fs::is_directory(saveDir / "slot.dat" / "inside"));
 }
 
-TEST_F(SaveFilesTest, UncreatableFolderIsReported) {
+TEST_F(HostSaveFilesTest, UncreatableFolderIsReported) {
     writeFile(root.path() / "data", "a file where the folder should be");
     const auto result = writeSaveFile(saveDir, "x.json", "x");
     ASSERT_FALSE(result.ok());
@@ -137,14 +137,14 @@ TEST_F(SaveFilesTest, UncreatableFolderIsReported) {
     EXPECT_NE(result.error().find("(os error "), std::string::npos);
 }
 
-TEST_F(SaveFilesTest, ReadingAFolderOrNonUtf8IsAnError) {
+TEST_F(HostSaveFilesTest, ReadingAFolderOrNonUtf8IsAnError) {
     fs::create_directories(saveDir / "dir.json");
     EXPECT_EQ(readSaveFile(saveDir, "dir.json").error(), "read save failed: Is a directory (os error 21)");
     writeFile(saveDir / "bin.json", "ok\xFF");
     EXPECT_EQ(readSaveFile(saveDir, "bin.json").error(), "read save failed: stream did not contain valid UTF-8");
 }
 
-TEST_F(SaveFilesTest, DeletingAFolderFailsAndKeepsIt) {
+TEST_F(HostSaveFilesTest, DeletingAFolderFailsAndKeepsIt) {
     fs::create_directories(saveDir / "dir.json");
     EXPECT_EQ(deleteSaveFile(saveDir, "dir.json").error(), "delete save failed: Is a directory (os error 21)");
     EXPECT_TRUE(fs::is_directory(saveDir / "dir.json"));

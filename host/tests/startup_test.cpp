@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <thread>
 
 #include "temp_folder.hpp"
 #include "velmora/host/app_config.hpp"
@@ -15,7 +17,7 @@ using testing::TempFolder;
 using testing::writeFile;
 namespace fs = std::filesystem;
 
-TEST(SteamAppId, ParsesOnlyPositiveUnsigned32BitDecimals) {
+TEST(HostSteamAppId, ParsesOnlyPositiveUnsigned32BitDecimals) {
     struct Case {
         std::string_view text;
         std::optional<std::uint32_t> id;
@@ -43,7 +45,7 @@ TEST(SteamAppId, ParsesOnlyPositiveUnsigned32BitDecimals) {
     }
 }
 
-TEST(SteamAppId, FirstFolderWithAUsableFileWins) {
+TEST(HostSteamAppId, FirstFolderWithAUsableFileWins) {
     TempFolder root;
     const fs::path resource = root.path() / "resource";
     const fs::path exe = root.path() / "exe";
@@ -62,13 +64,13 @@ TEST(SteamAppId, FirstFolderWithAUsableFileWins) {
     EXPECT_EQ(lookupSteamAppId({root.path() / "missing"}, "steam_appid.txt"), std::nullopt);
 }
 
-TEST(SteamAppId, LookupFoldersKeepOrderAndSkipUnknownOnes) {
+TEST(HostSteamAppId, LookupFoldersKeepOrderAndSkipUnknownOnes) {
     EXPECT_EQ(lookupFolders(fs::path("/r"), std::nullopt, fs::path("/d")),
               (std::vector<fs::path>{"/r", "/d"}));
     EXPECT_EQ(lookupFolders(std::nullopt, fs::path("/e"), std::nullopt), (std::vector<fs::path>{"/e"}));
 }
 
-TEST(SaveFolder, XdgDataHomeThenHomeThenNothing) {
+TEST(HostSaveFolder, XdgDataHomeThenHomeThenNothing) {
     struct Case {
         std::map<std::string, std::string, std::less<>> env;
         std::optional<fs::path> expected;
@@ -90,12 +92,12 @@ TEST(SaveFolder, XdgDataHomeThenHomeThenNothing) {
     }
 }
 
-TEST(SaveFolder, FallsBackToTheTemporaryFolder) {
+TEST(HostSaveFolder, FallsBackToTheTemporaryFolder) {
     EXPECT_EQ(chooseSaveDir(fs::path("/d/com.nimbrel.velmora"), "/tmp"), fs::path("/d/com.nimbrel.velmora/saves"));
     EXPECT_EQ(chooseSaveDir(std::nullopt, "/tmp"), fs::path("/tmp/velmora_steam/saves"));
 }
 
-TEST(SteamStateTest, CreationMakesTheSaveFolderAndIgnoresFailure) {
+TEST(HostSteamStateTest, CreationMakesTheSaveFolderAndIgnoresFailure) {
     TempFolder root;
     const SteamState state = createSteamState(root.path() / "a" / "b" / "saves", 2400);
     EXPECT_TRUE(fs::is_directory(root.path() / "a" / "b" / "saves"));
@@ -110,7 +112,25 @@ TEST(SteamStateTest, CreationMakesTheSaveFolderAndIgnoresFailure) {
     EXPECT_EQ(blocked.saveDir(), root.path() / "file" / "saves");
 }
 
-TEST(AppConfigTest, Origins) {
+TEST(HostSteamStateTest, ConcurrentUnlocksRecordEachIdOnce) {
+    SteamState state("/unused", 480);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&state] {
+            for (int i = 0; i < 500; ++i) {
+                state.recordAchievement("id_" + std::to_string(i % 4));
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    auto ids = state.unlockedAchievements();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"id_0", "id_1", "id_2", "id_3"}));
+}
+
+TEST(HostAppConfigTest, Origins) {
     EXPECT_EQ(appOrigin(), "velmora://app");
     EXPECT_EQ(entryUrl(), "velmora://app/index.html");
     EXPECT_EQ(assetBase(), "velmora-asset://localhost");

@@ -5,7 +5,7 @@
 namespace velmora::host {
 namespace {
 
-TEST(Text, TrimRemovesUnicodeWhiteSpaceButNotTheByteOrderMark) {
+TEST(HostText, TrimRemovesUnicodeWhiteSpaceButNotTheByteOrderMark) {
     struct Case {
         std::string_view input;
         std::string_view trimmed;
@@ -24,7 +24,7 @@ TEST(Text, TrimRemovesUnicodeWhiteSpaceButNotTheByteOrderMark) {
     }
 }
 
-TEST(Text, Utf8ValidationRejectsMalformedSequences) {
+TEST(HostText, Utf8ValidationRejectsMalformedSequences) {
     EXPECT_TRUE(isValidUtf8("plain \xC3\xA9 \xF0\x9F\x83\x8F"));
     for (std::string_view bad : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF", "a\x80"}) {
         EXPECT_FALSE(isValidUtf8(bad)) << bad;
@@ -32,7 +32,7 @@ TEST(Text, Utf8ValidationRejectsMalformedSequences) {
     EXPECT_EQ(lossyUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
 }
 
-TEST(Text, OsErrorCauseNamesTheErrorNumber) {
+TEST(HostText, OsErrorCauseNamesTheErrorNumber) {
     EXPECT_EQ(osErrorCause(std::make_error_code(std::errc::no_such_file_or_directory)),
               "No such file or directory (os error 2)");
 }

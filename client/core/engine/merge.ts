@@ -234,13 +234,16 @@ function mergeSpace(state: GameState, space: Space, ms: Raw, before: SpaceBefore
 export function recomputeProperties(state: GameState): void {
   const owned = new Map<string, string[]>();
   for (const p of state.players) owned.set(p.id, []);
-  for (const space of state.board) {
+  for (const space of toRaw(state.board)) {
     const holders = new Set<string>();
     if (space.ownerId) holders.add(space.ownerId);
     for (const [id, n] of shareEntries(space.investorShares)) if (n > 0) holders.add(id);
     for (const id of holders) owned.get(id)?.push(space.id);
   }
-  for (const p of state.players) p.properties = owned.get(p.id) ?? [];
+  for (const p of state.players) {
+    const list = owned.get(p.id) ?? [];
+    if (!sameList(toRaw(p).properties, list)) p.properties = list;
+  }
 }
 
 function stakeNotices(state: GameState, before: Map<string, SpaceBefore>, actorId: string,
@@ -287,7 +290,7 @@ export function handleWasmCommandResult(state: GameState, result: CommandResult,
   for (const p of state.players) drawn.set(p.id, p.visualPosition || p.position);
   const localId = state.getLocalPlayerId();
   const before = new Map<string, SpaceBefore>();
-  for (const space of state.board) {
+  for (const space of toRaw(state.board)) {
     before.set(space.id, {
       pool: space.investmentPool, level: space.level, unicorn: isUnicorn(space), stake: stakeValue(space, localId),
     });

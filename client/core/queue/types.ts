@@ -55,3 +55,26 @@ export interface ActionQueueLike {
   resume(): void;
   clear(): void;
 }
+
+export interface CardEffectPayload {
+  card: unknown;
+}
+
+/** Callbacks of a hop wait; the board view (or the headless driver) answers through `notifyHopComplete`. */
+export type HopWaitListener = (playerId: string, action: QueuedAction | null) => void;
+
+/** The full queue surface the turn flow and the board view use, beyond what the bridge needs. */
+export interface ActionQueueControl extends ActionQueueLike {
+  readonly history: readonly QueuedAction[];
+  readonly clearEpoch: number;
+  /** Money still to count up on each player's display (coin flights settle it). */
+  readonly moneyDisplayOffsets: Readonly<Record<string, number>>;
+  delay(ms: number): Promise<void>;
+  waitForHop(playerId: string, ms?: number): Promise<void>;
+  notifyHopComplete(playerId: string): void;
+  addMoneyDisplayOffset(playerId: string, amount: number): void;
+  /** Drops the queued prompts of a player (its interaction was answered some other way). */
+  removeQueuedPrompts(playerId: string): void;
+  /** Registers a listener for hop waits; returns the unsubscribe function. */
+  onHopWait(listener: HopWaitListener): () => void;
+}

@@ -15,3 +15,5 @@ export type { AutoSaveWriter } from './persistence';
 export type { GameSnapshot } from './snapshot';
 export type { BoardStoreLike, GameFlowDelegates, FloatTextOptions } from './collaborators';
 export { createInertActionQueue, type InertActionQueue } from './inertActionQueue';
+export { GameLifecycle, FIRST_FRAME_EVENT, FIRST_FRAME_WAIT_MS } from './GameLifecycle';
+export { installAutoSaveFlush } from './autoSaveFlush';

@@ -1,5 +1,6 @@
 // The one game state of the page, also published on the global scope for detached modules.
 import { BoardStore } from '../board/boardStore';
+import { installAutoSaveFlush } from './autoSaveFlush';
 import { GameState } from './GameState';
 
 export const gameState = new GameState({ boardStore: new BoardStore() });
@@ -10,3 +11,7 @@ const globals = globalThis as typeof globalThis & {
 };
 globals.__gameState = gameState;
 globals.__VELMORA_GAME_STATE__ = gameState;
+
+if (typeof window !== 'undefined' && typeof document !== 'undefined') {
+  installAutoSaveFlush(gameState, window, document);
+}

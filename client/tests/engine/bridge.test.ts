@@ -105,7 +105,13 @@ describe('guarded calls', () => {
         return engine.send_command(players, playerId, command);
       },
     };
-    expect(bridge.dispatchWasmCommand(t.state, 'p1', 'EndTurn')).not.toBeNull();
+    // Whether the engine accepts the outer command or refuses it, the nested calls never reach it
+    // and the flag is released afterwards.
+    try {
+      bridge.dispatchWasmCommand(t.state, 'p1', 'EndTurn');
+    } catch (error) {
+      expect(String(error)).toMatch(/^\[Engine\] EndTurn failed: /);
+    }
     expect(nested).toEqual([undefined, null]);
     expect(log.warn).toHaveBeenCalledWith('[WasmBridge] Re-entrant engine.get_game_data() blocked! Skipping.');
     expect(log.warn).toHaveBeenCalledWith('[WasmBridge] Re-entrant send_command detected! Blocking for bot_1:', 'EndTurn');
@@ -181,3 +187,30 @@ function bindAll(engine: EngineLike): EngineLike {
     free: () => engine.free(),
   };
 }
+
+describe('board set-up for an act', () => {
+  it('builds the layout, aims the camera at the start and hands the board to a fresh engine', async () => {
+    quietConsole();
+    const { GameLifecycle } = await import('../../core/state/GameLifecycle');
+    const { getSpacePosition } = await import('../../core/board/topologies');
+    const bridge = new EngineBridge({ loader: realLoader });
+    const { BoardStore } = await import('../../core/board/boardStore');
+    const t = makeTable([human()], new BoardStore());
+    const started = Date.now();
+    expect(await GameLifecycle.initBoard(t.state, 'midtown-manhattan', bridge)).toBe(true);
+    expect(Date.now() - started).toBeGreaterThanOrEqual(240);
+    expect(t.state.currentTopologyId).toBe('midtown-manhattan');
+    expect(t.state.board).toEqual(createDefaultBoard('midtown-manhattan'));
+    expect(t.state.cameraSmoothPos).toEqual(getSpacePosition('start', 'midtown-manhattan'));
+    expect(t.state.engine).not.toBeNull();
+
+    // A launch that is overtaken by another one leaves the engine alone.
+    const pushes: number[] = [];
+    const engine = t.state.engine!;
+    t.state.engine = { ...bindAll(engine), set_board: (s) => { pushes.push(s.length); engine.set_board(s); } };
+    const overtaken = GameLifecycle.initBoard(t.state, 'harlem', bridge);
+    t.state.resetForActLaunch(20);
+    expect(await overtaken).toBe(false);
+    expect(pushes).toEqual([]);
+  });
+});

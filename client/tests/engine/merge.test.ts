@@ -96,7 +96,7 @@ describe('money events and frenzy', () => {
       [{ type: 'moneyChanged', amount: 100 }, { type: 'moneyChanged', playerId: 'bot_1', amount: -10 }], 1100, 1100, [100, -10]],
   ] as const)('%s', (_name, command, frenzy, events, engineMoney, finalMoney, floats) => {
     const t = table();
-    const r = result(t, { frenzyTurnsLeft: frenzy, events: events as CommandResult['events'], changes: { p1: { money: engineMoney } } });
+    const r = result(t, { frenzyTurnsLeft: frenzy, events: events as unknown as CommandResult["events"], changes: { p1: { money: engineMoney } } });
     const offsets: Array<[string, number]> = [];
     t.state.delegates.addMoneyDisplayOffset = (id, amount) => offsets.push([id, amount]);
     handleWasmCommandResult(t.state, r, 'p1', command as GameCommand);

@@ -49,12 +49,12 @@ export interface Table {
   timers: NamedTimerRegistry;
 }
 
-export function makeTable(seats: ClientPlayer[] = [], board: () => Space[] = ringBoard): Table {
+export function makeTable(seats: ClientPlayer[] = [], board: (() => Space[]) | BoardStoreLike = ringBoard): Table {
   const queue = createInertActionQueue();
   const writer = new MemoryWriter();
   const timers = new NamedTimerRegistry();
   const state = new GameState({
-    boardStore: new ArrayBoardStore(board), actionQueue: queue, autoSaveWriter: writer, timers,
+    boardStore: typeof board === 'function' ? new ArrayBoardStore(board) : board, actionQueue: queue, autoSaveWriter: writer, timers,
     rng: new DeterministicRngSource(),
   });
   state.players = seats;

@@ -122,6 +122,28 @@ describe('autosave', () => {
     expect(writer.saves).toHaveLength(2);
   });
 
+  it('flushes a pending save when the page is hidden or closed', async () => {
+    vi.useFakeTimers();
+    const { installAutoSaveFlush } = await import('../../core/state/autoSaveFlush');
+    const { state, writer } = makeTable([human()]);
+    const page = new EventTarget();
+    const doc = Object.assign(new EventTarget(), { visibilityState: 'visible' });
+    const remove = installAutoSaveFlush(state, page, doc);
+    state.sync();
+    doc.dispatchEvent(new Event('visibilitychange'));
+    expect(writer.saves).toHaveLength(0);
+    doc.visibilityState = 'hidden';
+    doc.dispatchEvent(new Event('visibilitychange'));
+    expect(writer.saves).toHaveLength(1);
+    state.sync();
+    page.dispatchEvent(new Event('pagehide'));
+    expect(writer.saves).toHaveLength(2);
+    remove();
+    state.sync();
+    page.dispatchEvent(new Event('pagehide'));
+    expect(writer.saves).toHaveLength(2);
+  });
+
   it('schedules nothing without seats, and a throwing storage does not escape', () => {
     vi.useFakeTimers();
     const { state, writer } = makeTable([]);

@@ -32,4 +32,6 @@ std::optional<std::filesystem::path> buildTimeAssetFolder() {
 #endif
 }
 
+bool isDevelopmentBuild() { return buildTimeAppIdFolder().has_value(); }
+
 }  // namespace velmora::host

@@ -1,6 +1,5 @@
 #include "velmora/host/commands.hpp"
 
-#include <functional>
 #include <limits>
 #include <optional>
 

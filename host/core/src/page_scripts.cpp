@@ -31,16 +31,48 @@ std::string buildBridgeScript() {
 })();)JS";
 }
 
-bool isNavigationAllowed(std::string_view url, const AppConfig& config) {
-    const std::string origin = appOrigin(config);
-    if (url == origin) {
+namespace {
+
+// The URL is the origin itself or a path, query or fragment under it.
+bool isUnderOrigin(std::string_view url, std::string_view origin) {
+    if (origin.empty() || url.substr(0, origin.size()) != origin) {
+        return false;
+    }
+    if (url.size() == origin.size()) {
         return true;
     }
-    if (url.size() > origin.size() && url.substr(0, origin.size()) == origin) {
-        const char next = url[origin.size()];
-        return next == '/' || next == '?' || next == '#';
+    const char next = url[origin.size()];
+    return next == '/' || next == '?' || next == '#';
+}
+
+}  // namespace
+
+std::optional<std::string> urlOrigin(std::string_view url) {
+    const std::size_t schemeEnd = url.find("://");
+    if (schemeEnd == std::string_view::npos || schemeEnd == 0) {
+        return std::nullopt;
     }
-    return url == "about:blank" || url == "about:srcdoc";
+    const std::size_t hostEnd = url.find_first_of("/?#", schemeEnd + 3);
+    const std::string_view origin = url.substr(0, hostEnd);
+    if (origin.size() == schemeEnd + 3) {
+        return std::nullopt;
+    }
+    return std::string(origin);
+}
+
+bool isNavigationAllowed(std::string_view url, std::string_view devServerOrigin, const AppConfig& config) {
+    const std::string origin = appOrigin(config);
+    // Blob URLs carry the origin of the page that made them.
+    const bool blob = url.substr(0, 5) == "blob:";
+    if (blob) {
+        url.remove_prefix(5);
+    }
+    for (const std::string_view allowed : {std::string_view(origin), devServerOrigin}) {
+        if (isUnderOrigin(url, allowed) && (!blob || (url.size() > allowed.size() + 1 && url[allowed.size()] == '/'))) {
+            return true;
+        }
+    }
+    return !blob && (url == "about:blank" || url == "about:srcdoc");
 }
 
 }  // namespace velmora::host

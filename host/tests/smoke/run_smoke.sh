@@ -44,13 +44,23 @@ unset WAYLAND_DISPLAY
 
 saves="$XDG_DATA_HOME/com.nimbrel.velmora/saves"
 
+# With openbox the full-screen toggle is checked for real; without it only its answers.
+wm_wrapper=""
+has_wm=false
+if command -v openbox > /dev/null && command -v xprop > /dev/null; then
+  wm_wrapper="$here/with_window_manager.sh"
+  has_wm=true
+fi
+mkdir -p "$saves"
+printf '{"windowManager":%s}' "$has_wm" > "$saves/smoke_env.json"
+
 # Two launches: the second one also checks that web storage kept what the first stored.
 run_host() {
   local launch="$1"
   rm -f "$saves/smoke_result.json"
   # The host quits by itself when the driver is done; the bound only catches a hang.
   timeout 150 xvfb-run -a -s "-screen 0 1600x1000x24" \
-    dbus-run-session -- "$app/velmora-desktop" --run-script "$here/smoke_driver.js" > "$work/host.log" 2>&1
+    dbus-run-session -- $wm_wrapper "$app/velmora-desktop" --run-script "$here/smoke_driver.js" > "$work/host.log" 2>&1
   local status=$?
   [ "$status" = 0 ] || fail "launch $launch: exit status $status (expected 0)"
   [ -f "$saves/smoke_result.json" ] || fail "launch $launch: no smoke_result.json in $saves"

@@ -46,6 +46,14 @@
     var first = JSON.parse(sessionStorage.getItem(RELOAD_KEY));
     check('globals and bridge present before the page scripts (first load)', sawGlobalsFirst(first), first);
     check('globals and bridge present before the page scripts (after reload)', sawGlobalsFirst(atStart), atStart);
+    var mounted = await becomes(function () { var app = document.getElementById('app'); return !!app && app.childElementCount > 0; });
+    // Informational: the boot screen's engine status, when the client shows one.
+    var engineStatus = null;
+    if (document.querySelector('[data-status]')) {
+      await becomes(function () { return document.querySelector('[data-status]').getAttribute('data-status') !== 'loading'; });
+      engineStatus = document.querySelector('[data-status]').getAttribute('data-status');
+    }
+    check('the client entry module mounted into #app', mounted, { engineStatus: engineStatus });
     check('page served from the application origin', location.href.indexOf('velmora://app/') === 0 && document.title === 'Velmora',
       { href: location.href, title: document.title, booted: window.__VELMORA_BOOTED__ === true });
 
@@ -99,9 +107,16 @@
     var badId = await rejection(invoke('steam_unlock_achievement', { achievementId: 'first.act' }));
     check('achievement id checked', badId.rejected === 'identifier contains disallowed characters', badId);
 
-    // desktop_toggle_fullscreen
-    check('desktop_toggle_fullscreen twice', await invoke('desktop_toggle_fullscreen', {}) === null &&
-      await invoke('desktop_toggle_fullscreen', {}) === null);
+    // desktop_toggle_fullscreen: with a window manager the window really changes size.
+    var env = JSON.parse(await invoke('steam_cloud_read', { fileName: 'smoke_env.json' }) || '{}');
+    var widthBefore = window.innerWidth;
+    var firstToggle = await invoke('desktop_toggle_fullscreen', {});
+    var entered = !env.windowManager || await widthBecomes(function (w) { return w === screen.width; });
+    var widthFull = window.innerWidth;
+    var secondToggle = await invoke('desktop_toggle_fullscreen', {});
+    var left = !env.windowManager || await widthBecomes(function (w) { return w === widthBefore; });
+    check('desktop_toggle_fullscreen twice', firstToggle === null && secondToggle === null && entered && left,
+      { windowManager: !!env.windowManager, before: widthBefore, fullscreen: widthFull, after: window.innerWidth, screen: screen.width });
 
     // The asset scheme, as the client reaches it.
     var base = window.__VELMORA_DESKTOP_ASSET_BASE__;
@@ -115,6 +130,30 @@
     check('escaping the asset folder is 404', escape.status === 404, { status: escape.status });
 
     await finish(checks);
+  }
+
+  // Resolves true once the page satisfies the test (checked on every DOM change), false after a generous bound.
+  function becomes(test) {
+    return new Promise(function (resolve) {
+      if (test()) { resolve(true); return; }
+      var observer = new MutationObserver(function () {
+        if (test()) { clearTimeout(timer); observer.disconnect(); resolve(true); }
+      });
+      var timer = setTimeout(function () { observer.disconnect(); resolve(test()); }, 30000);
+      observer.observe(document.documentElement, { childList: true, subtree: true, attributes: true });
+    });
+  }
+
+  // Resolves true once the window width satisfies the test, false after a generous bound.
+  function widthBecomes(test) {
+    return new Promise(function (resolve) {
+      if (test(window.innerWidth)) { resolve(true); return; }
+      var timer = setTimeout(function () { window.removeEventListener('resize', onResize); resolve(test(window.innerWidth)); }, 20000);
+      function onResize() {
+        if (test(window.innerWidth)) { clearTimeout(timer); window.removeEventListener('resize', onResize); resolve(true); }
+      }
+      window.addEventListener('resize', onResize);
+    });
   }
 
   function idbOpen() {

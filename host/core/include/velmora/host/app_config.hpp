@@ -72,5 +72,7 @@ inline constexpr AppConfig kAppConfig{
 // where a steam_appid.txt and the loose media folder of the source tree live.
 [[nodiscard]] std::optional<std::filesystem::path> buildTimeAppIdFolder();
 [[nodiscard]] std::optional<std::filesystem::path> buildTimeAssetFolder();
+// True in development builds, which may also show the client from a local development server.
+[[nodiscard]] bool isDevelopmentBuild();
 
 }  // namespace velmora::host

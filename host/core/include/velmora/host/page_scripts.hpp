@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,14 @@ inline constexpr std::string_view kBridgeHandlerName = "velmora";
 // JSON value and rejects with the error text (a plain string).
 [[nodiscard]] std::string buildBridgeScript();
 
-// True for URLs the web view may show: pages of the application's own origin and the
-// empty documents of new frames. Everything else is refused, because every frame can reach
-// the command bridge.
-[[nodiscard]] bool isNavigationAllowed(std::string_view url, const AppConfig& config = kAppConfig);
+// The origin ("scheme://host[:port]") of an absolute hierarchical URL, or nothing.
+[[nodiscard]] std::optional<std::string> urlOrigin(std::string_view url);
+
+// True for URLs the web view may show: pages of the application's own origin (and of the
+// development server's origin, when one is given), blob URLs they made, and the empty
+// documents of new frames. Everything else is refused, because every frame can reach the
+// command bridge.
+[[nodiscard]] bool isNavigationAllowed(std::string_view url, std::string_view devServerOrigin = {},
+                                       const AppConfig& config = kAppConfig);
 
 }  // namespace velmora::host

@@ -1,0 +1,48 @@
+// Readings of a property as owned or co-invested, shared by net worth, chains and the interaction system.
+import type { Space } from '../board/types';
+
+function isNum(v: unknown): v is number {
+  return typeof v === 'number' && Number.isFinite(v);
+}
+
+/** The stakes of a space as [player id, amount] pairs (maps from older records are read too). */
+export function stakeEntries(space: Pick<Space, 'investorShares'>): Array<[string, number]> {
+  const shares = space.investorShares as unknown;
+  if (!shares || typeof shares !== 'object') return [];
+  const entries = shares instanceof Map ? [...shares.entries()] : Object.entries(shares);
+  return entries.filter((e): e is [string, number] => isNum(e[1]));
+}
+
+export function stakeOf(space: Pick<Space, 'investorShares'>, playerId: string): number {
+  return stakeEntries(space).find(([id]) => id === playerId)?.[1] ?? 0;
+}
+
+/** Sum of the positive stakes. */
+export function totalPositiveStakes(space: Pick<Space, 'investorShares'>): number {
+  return stakeEntries(space).reduce((sum, [, n]) => (n > 0 ? sum + n : sum), 0);
+}
+
+/** Owner, or holder of a positive stake. */
+export function holdsSpace(space: Pick<Space, 'ownerId' | 'investorShares'>, playerId: string): boolean {
+  return space.ownerId === playerId || stakeOf(space, playerId) > 0;
+}
+
+/** round(pool × own stake ÷ Σ stakes) while both the stake and the pool are positive. */
+export function stakeValue(space: Pick<Space, 'investmentPool' | 'investorShares'>, playerId: string): number {
+  const pool = space.investmentPool;
+  const own = stakeOf(space, playerId);
+  if (!isNum(pool) || pool <= 0 || own <= 0) return 0;
+  const total = stakeEntries(space).reduce((sum, [, n]) => sum + n, 0);
+  return total > 0 ? Math.round((pool * own) / total) : 0;
+}
+
+/** A giant landmark, a level-5 space, or one with at least three stakeholders. */
+export function isUnicorn(space: Pick<Space, 'isGiantLandmark' | 'level' | 'investorShares'>): boolean {
+  if (space.isGiantLandmark) return true;
+  if ((space.level ?? 0) >= 5) return true;
+  return stakeEntries(space).filter(([, n]) => n > 0).length >= 3;
+}
+
+export function isProperty(space: Pick<Space, 'type'> | undefined): boolean {
+  return space?.type === 'property';
+}

@@ -1,0 +1,95 @@
+// Turf chains: groups of neighbouring properties held by one player, which raise their value.
+import type { Space } from '../board/types';
+import { holdsSpace } from './stakes';
+
+export const VIRAL_HEADLINE_ID = 'viral_influencer_boom';
+
+export interface TurfChainEdge {
+  fromId: string;
+  toId: string;
+  chainSize: number;
+  isMonopoly: boolean;
+}
+
+export interface TurfChains {
+  /** Space id → size of the chain it belongs to (only chains of two or more). */
+  sizeBySpaceId: Record<string, number>;
+  edges: TurfChainEdge[];
+}
+
+export interface TurfChainModifiers {
+  headlineId?: string | null;
+  /** Permanent bonus added to every multiplier above 1. */
+  turfChainBonusAdd?: number;
+}
+
+/** 1 below two; 1.35 for a pair, 1.8 for three or more (boosted by the viral headline), plus the bonus. */
+export function getTurfChainMultiplier(size: number, mods: TurfChainModifiers = {}): number {
+  if (!(size >= 2)) return 1;
+  const viral = mods.headlineId === VIRAL_HEADLINE_ID;
+  const base = size >= 3 ? (viral ? 2.6 : 1.8) : (viral ? 1.7 : 1.35);
+  return Math.round((base + (mods.turfChainBonusAdd ?? 0)) * 100) / 100;
+}
+
+/** Neighbours in either direction of the edges. */
+function undirectedNeighbours(board: readonly Space[]): Map<string, Set<string>> {
+  const out = new Map<string, Set<string>>();
+  const link = (a: string, b: string) => {
+    if (a === b) return;
+    (out.get(a) ?? out.set(a, new Set()).get(a)!).add(b);
+    (out.get(b) ?? out.set(b, new Set()).get(b)!).add(a);
+  };
+  for (const space of board) for (const next of space.nextNodes ?? []) link(space.id, next);
+  return out;
+}
+
+/**
+ * Two held properties are adjacent when an edge joins them or a single non-property space lies between
+ * them; connected groups of two or more form chains.
+ */
+export function computeTurfChains(board: readonly Space[], playerId: string): TurfChains {
+  const byId = new Map(board.map((s) => [s.id, s] as const));
+  const held = new Set(board.filter((s) => s.type === 'property' && holdsSpace(s, playerId)).map((s) => s.id));
+  const result: TurfChains = { sizeBySpaceId: {}, edges: [] };
+  if (held.size < 2) return result;
+
+  const neighbours = undirectedNeighbours(board);
+  const adjacent = new Map<string, Set<string>>();
+  for (const id of held) {
+    const set = new Set<string>();
+    for (const n of neighbours.get(id) ?? []) {
+      if (held.has(n)) set.add(n);
+      else if (byId.get(n)?.type !== 'property') {
+        for (const m of neighbours.get(n) ?? []) if (m !== id && held.has(m)) set.add(m);
+      }
+    }
+    adjacent.set(id, set);
+  }
+
+  const seen = new Set<string>();
+  for (const start of held) {
+    if (seen.has(start)) continue;
+    const group: string[] = [];
+    const frontier = [start];
+    seen.add(start);
+    while (frontier.length > 0) {
+      const id = frontier.shift()!;
+      group.push(id);
+      for (const n of adjacent.get(id) ?? []) {
+        if (!seen.has(n)) { seen.add(n); frontier.push(n); }
+      }
+    }
+    if (group.length < 2) continue;
+    for (const id of group) result.sizeBySpaceId[id] = group.length;
+    const listed = new Set<string>();
+    for (const id of group) {
+      for (const n of adjacent.get(id) ?? []) {
+        const key = id < n ? `${id}|${n}` : `${n}|${id}`;
+        if (listed.has(key)) continue;
+        listed.add(key);
+        result.edges.push({ fromId: id, toId: n, chainSize: group.length, isMonopoly: group.length >= 3 });
+      }
+    }
+  }
+  return result;
+}

@@ -1,0 +1,371 @@
+// Plays the steps of a turn one at a time: animations, prompts, landings and turn ends.
+import { reactive } from 'vue';
+import type { GameState } from '../state/GameState';
+import type { ClientPlayer, PendingAction } from '../state/types';
+import type { NamedTimerRegistry } from '../state/TimerRegistry';
+import { consoleLogger, type FlowLogger } from '../turn/logger';
+import {
+  ACTION_WATCHDOG_MS, HISTORY_LIMIT, TIMING_CONFIG, WAITS, pickSpeed, type TimingConfigState,
+} from '../turn/timing';
+import type {
+  ActionQueueControl, AmountPayload, CardEffectPayload, HopWaitListener, MovePayload, QueuedAction,
+  ResolveSpacePayload,
+} from './types';
+
+/** What the queue needs from the turn flow around it. */
+export interface ActionQueueServices {
+  timing: TimingConfigState;
+  /** Multiplies every presentation wait (1 = real time; the headless driver uses 0). */
+  delayScale(): number;
+  isFast(): boolean;
+  /** Progress seen (the global watchdog). */
+  ping(): void;
+  handleBotPendingAction(action: PendingAction): Promise<void> | void;
+  spawnCashBurst?(playerId: string, coins: number): void;
+  logger: FlowLogger;
+}
+
+interface QueueFields {
+  queue: QueuedAction[];
+  history: QueuedAction[];
+  activeVisualPrompt: PendingAction | null;
+  activeMoveAction: QueuedAction | null;
+  activeMoveByPlayer: Record<string, QueuedAction | null>;
+  isProcessing: boolean;
+  moneyDisplayOffsets: Record<string, number>;
+}
+
+const FLOAT_GAIN_COLOR = '#10B981';
+const FLOAT_LOSS_COLOR = '#EF4444';
+const WATCHDOG_FAMILIES = ['action_watchdog_', 'action_delay_', 'hop_timeout_', 'money_anim_'];
+
+function newActionId(): string {
+  let id = '';
+  for (let i = 0; i < 7; i++) id += Math.floor(Math.random() * 36).toString(36);
+  return id;
+}
+
+class WatchdogTimeout extends Error {
+  constructor(type: string) {
+    super(`Watchdog Timeout: Action ${type} took too long`);
+    this.name = 'WatchdogTimeout';
+  }
+}
+
+export class ActionQueue implements ActionQueueControl {
+  private readonly f: QueueFields = reactive({
+    queue: [], history: [], activeVisualPrompt: null, activeMoveAction: null, activeMoveByPlayer: {},
+    isProcessing: false, moneyDisplayOffsets: {},
+  }) as QueueFields;
+
+  /** Incremented by `clear()`; a processing loop or waiter that sees another value gives up. */
+  private epoch = 0;
+  private delaySeq = 0;
+  private readonly hopResolvers = new Map<string, () => void>();
+  private readonly delayResolvers = new Map<string, () => void>();
+  private readonly watchdogResolvers = new Set<() => void>();
+  private readonly hopListeners = new Set<HopWaitListener>();
+  private state: GameState | null = null;
+  private services: ActionQueueServices = {
+    timing: TIMING_CONFIG, delayScale: () => 1, isFast: () => false, ping: () => {},
+    handleBotPendingAction: () => {}, logger: consoleLogger,
+  };
+
+  constructor(private readonly timersOverride?: NamedTimerRegistry) {}
+
+  /** Binds the queue to its table; until then pushed actions only wait. */
+  attach(state: GameState, services: ActionQueueServices): void {
+    this.state = state;
+    this.services = services;
+  }
+
+  private get timers(): NamedTimerRegistry {
+    if (this.timersOverride) return this.timersOverride;
+    if (!this.state) throw new Error('[ActionQueue] not attached to a game state');
+    return this.state.timers;
+  }
+
+  // ---- reactive surface ---------------------------------------------------------------------------
+
+  get queue(): readonly QueuedAction[] { return this.f.queue; }
+  get history(): readonly QueuedAction[] { return this.f.history; }
+  get isProcessing(): boolean { return this.f.isProcessing; }
+  get activeVisualPrompt(): PendingAction | null { return this.f.activeVisualPrompt; }
+  set activeVisualPrompt(v: PendingAction | null) { this.f.activeVisualPrompt = v; }
+  get activeMoveAction(): QueuedAction | null { return this.f.activeMoveAction; }
+  get activeMoveByPlayer(): Readonly<Record<string, QueuedAction | null>> { return this.f.activeMoveByPlayer; }
+  get moneyDisplayOffsets(): Readonly<Record<string, number>> { return this.f.moneyDisplayOffsets; }
+  get clearEpoch(): number { return this.epoch; }
+
+  // ---- commands -----------------------------------------------------------------------------------
+
+  push(action: QueuedAction): void {
+    const stamped: QueuedAction = { ...action, id: newActionId() };
+    this.f.queue.push(stamped);
+    this.f.history.push(stamped);
+    if (this.f.history.length > HISTORY_LIMIT) this.f.history.splice(0, this.f.history.length - HISTORY_LIMIT);
+    this.services.logger.debug(
+      `[ActionQueue] push(${stamped.type}) queueLen=${this.f.queue.length} isProcessing=${this.f.isProcessing}`);
+    if (!this.f.isProcessing) void this.tryProcess();
+  }
+
+  resume(): void {
+    if (!this.f.isProcessing && this.f.queue.length > 0) void this.tryProcess();
+  }
+
+  /** Waits min(ANIMATION_MAX_DELAY, ms), scaled; released at once by `clear()`. */
+  delay(ms: number): Promise<void> {
+    const capped = Math.min(this.services.timing.ANIMATION_MAX_DELAY, Math.max(0, ms));
+    const key = `action_delay_${++this.delaySeq}`;
+    return new Promise<void>((resolve) => {
+      const done = () => {
+        this.delayResolvers.delete(key);
+        this.timers.clear(key);
+        resolve();
+      };
+      this.delayResolvers.set(key, done);
+      this.timers.schedule(key, capped * this.services.delayScale(), done);
+    });
+  }
+
+  /** Waits for the board view's hop report, or the time limit (ANIMATION_MAX_DELAY when none is given). */
+  waitForHop(playerId: string, ms?: number): Promise<void> {
+    this.hopResolvers.get(playerId)?.();
+    const limit = (ms ?? this.services.timing.ANIMATION_MAX_DELAY) * this.services.delayScale();
+    const key = `hop_timeout_${playerId}`;
+    const promise = new Promise<void>((resolve) => {
+      const done = () => {
+        if (this.hopResolvers.get(playerId) === done) this.hopResolvers.delete(playerId);
+        this.timers.clear(key);
+        resolve();
+      };
+      this.hopResolvers.set(playerId, done);
+      this.timers.schedule(key, limit, done);
+    });
+    const action = this.f.activeMoveByPlayer[playerId] ?? null;
+    for (const listener of this.hopListeners) listener(playerId, action);
+    return promise;
+  }
+
+  notifyHopComplete(playerId: string): void {
+    this.hopResolvers.get(playerId)?.();
+  }
+
+  onHopWait(listener: HopWaitListener): () => void {
+    this.hopListeners.add(listener);
+    return () => this.hopListeners.delete(listener);
+  }
+
+  addMoneyDisplayOffset(playerId: string, amount: number): void {
+    if (!Number.isFinite(amount)) return;
+    this.f.moneyDisplayOffsets[playerId] = (this.f.moneyDisplayOffsets[playerId] ?? 0) + amount;
+  }
+
+  /** Drops the queued prompts of a player (its interaction was answered some other way). */
+  removeQueuedPrompts(playerId: string): void {
+    const kept = this.f.queue.filter((a) => !(a.type === 'PROMPT'
+      && (a.playerId ?? (a.payload as PendingAction | undefined)?.playerId) === playerId));
+    if (kept.length !== this.f.queue.length) this.f.queue.splice(0, this.f.queue.length, ...kept);
+  }
+
+  /** Abandons the running loop and everything it waits for. */
+  clear(): void {
+    this.epoch += 1;
+    this.f.isProcessing = false;
+    this.f.queue.splice(0);
+    this.f.history.splice(0);
+    this.f.activeVisualPrompt = null;
+    this.f.activeMoveAction = null;
+    for (const key of Object.keys(this.f.activeMoveByPlayer)) delete this.f.activeMoveByPlayer[key];
+    for (const release of [...this.hopResolvers.values()]) release();
+    for (const release of [...this.delayResolvers.values()]) release();
+    for (const release of [...this.watchdogResolvers]) release();
+    this.hopResolvers.clear();
+    this.delayResolvers.clear();
+    this.watchdogResolvers.clear();
+    if (this.state || this.timersOverride) for (const family of WATCHDOG_FAMILIES) this.timers.clearPrefix(family);
+    for (const key of Object.keys(this.f.moneyDisplayOffsets)) delete this.f.moneyDisplayOffsets[key];
+  }
+
+  // ---- processing ---------------------------------------------------------------------------------
+
+  private async tryProcess(): Promise<void> {
+    const state = this.state;
+    if (!state || this.f.queue.length === 0 || this.f.isProcessing) return;
+    const epoch = this.epoch;
+    this.f.isProcessing = true;
+    while (this.f.queue.length > 0 && epoch === this.epoch) {
+      const phase = state.phase;
+      if (phase === 'WAITING_FOR_INPUT' || this.f.activeVisualPrompt) {
+        this.services.logger.debug(`[ActionQueue] BLOCKED by phase=${phase} prompt=${this.f.activeVisualPrompt?.type}. `
+          + `Queue: [${this.f.queue.map((a) => a.type).join(', ')}]`);
+        break;
+      }
+      this.services.ping();
+      const action = this.f.queue.shift()!;
+      try {
+        await this.raceWatchdog(action, this.processAction(state, action, epoch));
+      } catch (error) {
+        if (epoch === this.epoch) this.abandon(action);
+        this.services.logger.error(`[ActionQueue] Watchdog or Consumer failed: ${action.type}`, action, error);
+      }
+      if (epoch !== this.epoch) return;
+      if (this.f.queue.length === 0 && !this.f.activeVisualPrompt) state.checkAutoEndTurn();
+    }
+    if (epoch !== this.epoch) return;
+    this.f.isProcessing = false;
+    if (this.f.queue.length === 0) state.checkAutoEndTurn();
+  }
+
+  private raceWatchdog(action: QueuedAction, work: Promise<void>): Promise<void> {
+    const key = `action_watchdog_${action.id}`;
+    let release: () => void = () => {};
+    const watchdog = new Promise<void>((resolve, reject) => {
+      release = () => {
+        this.watchdogResolvers.delete(release);
+        resolve();
+      };
+      this.watchdogResolvers.add(release);
+      this.timers.schedule(key, ACTION_WATCHDOG_MS, () => {
+        this.watchdogResolvers.delete(release);
+        reject(new WatchdogTimeout(action.type));
+      });
+    });
+    return Promise.race([work, watchdog]).finally(() => {
+      this.watchdogResolvers.delete(release);
+      this.timers.clear(key);
+    });
+  }
+
+  /** After a failed or timed-out action: nothing it started may keep the table locked. */
+  private abandon(action: QueuedAction): void {
+    this.f.activeMoveAction = null;
+    if (action.type === 'PROMPT') this.f.activeVisualPrompt = null;
+    if (action.playerId) {
+      this.f.activeMoveByPlayer[action.playerId] = null;
+      const hop = this.hopResolvers.get(action.playerId);
+      if (hop) hop();
+    }
+  }
+
+  private isOwn(state: GameState, action: QueuedAction): boolean {
+    return action.playerId !== undefined && action.playerId === state.getLocalPlayerId();
+  }
+
+  private async processAction(state: GameState, action: QueuedAction, epoch: number): Promise<void> {
+    const fast = this.services.isFast();
+    switch (action.type) {
+      case 'MOVE':
+      case 'TELEPORT':
+        return this.processMove(state, action, epoch, fast);
+      case 'CARD_EFFECT': {
+        const payload = (action.payload ?? {}) as CardEffectPayload;
+        state.emitVisualEvent('card_reveal', { card: payload.card, playerId: action.playerId });
+        const wait = this.isOwn(state, action) ? WAITS.cardEffectOwn : WAITS.cardEffectOther;
+        return this.delay(pickSpeed(wait, fast));
+      }
+      case 'FLOAT_TEXT': {
+        const amount = Number((action.payload as AmountPayload | undefined)?.amount ?? 0);
+        const text = amount >= 0 ? `+$${amount}` : `-$${Math.abs(amount)}`;
+        state.delegates.floatText?.(text, { color: amount >= 0 ? FLOAT_GAIN_COLOR : FLOAT_LOSS_COLOR });
+        return this.delay(WAITS.floatText);
+      }
+      case 'FLYING_COINS':
+        return this.processFlyingCoins(action);
+      case 'PROMPT':
+        return this.processPrompt(state, action, epoch, fast);
+      case 'RESOLVE_SPACE': {
+        const player = action.playerId ? state.getPlayer(action.playerId) : undefined;
+        if (!player) return;
+        const p = (action.payload ?? {}) as Partial<ResolveSpacePayload>;
+        await state.resolveSpace(player, !!p.ignoreRent, !!p.stealProperty, Number(p.multiplier) || 1);
+        return;
+      }
+      case 'END_TURN':
+        if (action.playerId && !state.getPlayerPendingAction(action.playerId)) state.endCurrentTurn(action.playerId);
+        return;
+      case 'SYSTEM_MSG':
+        if (!action.description.startsWith('[')) await this.delay(pickSpeed(WAITS.systemMsg, fast));
+        return;
+      case 'TURN_START': {
+        const player = action.playerId ? state.getPlayer(action.playerId) : state.currentPlayer;
+        if (player && !player.isBot) await this.delay(WAITS.humanTurnStart);
+        return;
+      }
+      default:
+        return;
+    }
+  }
+
+  private async processMove(state: GameState, action: QueuedAction, epoch: number, fast: boolean): Promise<void> {
+    const playerId = action.playerId;
+    if (!playerId) return;
+    this.f.activeMoveAction = action;
+    this.f.activeMoveByPlayer[playerId] = action;
+    const limit = this.isOwn(state, action)
+      ? this.services.timing.ANIMATION_MAX_DELAY : pickSpeed(WAITS.hopOther, fast);
+    await this.waitForHop(playerId, limit);
+    if (epoch !== this.epoch) return;
+    this.f.activeMoveAction = null;
+    this.f.activeMoveByPlayer[playerId] = null;
+    const player = state.getPlayer(playerId);
+    if (player) player.visualPosition = (action.payload as MovePayload | undefined)?.targetPos ?? player.position;
+  }
+
+  private async processFlyingCoins(action: QueuedAction): Promise<void> {
+    const playerId = action.playerId;
+    const amount = Number((action.payload as AmountPayload | undefined)?.amount ?? 0);
+    if (!playerId) return;
+    if (!(amount > 0)) {
+      this.f.moneyDisplayOffsets[playerId] = 0;
+      return;
+    }
+    this.services.spawnCashBurst?.(playerId, Math.min(25, Math.max(5, Math.floor(amount / 30))));
+    const start = this.f.moneyDisplayOffsets[playerId] ?? 0;
+    const steps = WAITS.moneyAnimSteps;
+    const scale = this.services.delayScale();
+    for (let i = 0; i <= steps; i++) {
+      this.timers.schedule(`money_anim_${playerId}_${i}`, WAITS.moneyAnimStepMs * i * scale, () => {
+        this.f.moneyDisplayOffsets[playerId] = start * (1 - i / steps);
+      });
+    }
+    try {
+      await this.delay(WAITS.flyingCoins);
+    } finally {
+      this.timers.clearPrefix(`money_anim_${playerId}_`);
+      this.f.moneyDisplayOffsets[playerId] = 0;
+    }
+  }
+
+  private async processPrompt(state: GameState, action: QueuedAction, epoch: number, fast: boolean): Promise<void> {
+    const payload = (action.payload ?? {}) as PendingAction;
+    const playerId = action.playerId ?? payload.playerId;
+    if (!playerId) return;
+    const held = state.getPlayerPendingAction(playerId);
+    if (typeof payload._seqId === 'number') {
+      if (!held || held._seqId !== payload._seqId) {
+        this.services.logger.debug(`[ActionQueue] Skipping stale PROMPT action (seq mismatch): ${payload.type}`);
+        return;
+      }
+    } else if (held && (held.type !== payload.type || (held.playerId ?? playerId) !== playerId)) {
+      this.services.logger.debug(`[ActionQueue] Skipping stale PROMPT action: ${payload.type}`);
+      return;
+    }
+    const player: ClientPlayer | undefined = state.getPlayer(playerId);
+    if (!player) return;
+    if (player.isBot) {
+      await this.delay(pickSpeed(WAITS.botPrompt, fast));
+      if (epoch !== this.epoch) return;
+      const open = state.getPlayerPendingAction(playerId);
+      if (open && (held ? open === held : open.type === payload.type)) {
+        await this.services.handleBotPendingAction(open);
+      }
+      return;
+    }
+    if (playerId !== state.getLocalPlayerId()) return;
+    if (!held) state.setPlayerPendingAction(playerId, payload, true);
+    this.f.activeVisualPrompt = state.getPlayerPendingAction(playerId) ?? payload;
+    state.checkAutoEndTurn();
+  }
+}
+

@@ -1,0 +1,12 @@
+export * from './RoguelikeRunState';
+export { installRun, runInteractionHooks, type InstalledRun } from './install';
+export { ACTS, BOSS_ID, getActDefinition, type ActDefinition, type ActBoss } from './data/acts';
+export { ASCENSION_TIERS, MAX_ASCENSION, clampAscension, getAscensionTier, type AscensionTier } from './data/ascension';
+export {
+  STARTER_DECKS, DEFAULT_DECK_ID, MAJOR_ARCANA, SUITS, fullTarotDeck, getStarterDeck, type SealKind, type StarterDeckSpec,
+} from './data/decks';
+export { SIDE_RIVALS, PLAYSTYLES, type SideRival, type Playstyle, type PlaystyleMode } from './data/rivals';
+export { computeMetaBonuses, type MetaBonuses, type RunMetaPort, type FreeRelicTier } from './meta';
+export { computeLandingPreview, type LandingPreview, type PreviewOwnerStatus } from './landingPreview';
+export { createRunCardInstance, applySeal, copyCard, shuffleInPlace } from './runCards';
+export { formatRunMoney, runTexts } from './texts';

@@ -1,0 +1,216 @@
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { ensureEngineInitialized, WasmBridge } from '../../core/engine';
+import {
+  getRivalPropertyOwnerId, InteractionSystem, installInteractionSystem, type InteractionHooks,
+} from '../../core/interaction';
+import type { PendingAction } from '../../core/state/types';
+import { engineSupports } from '../support/engineProbe';
+import { bot, human, makeTable, space } from '../state/fixtures';
+
+afterEach(() => vi.restoreAllMocks());
+
+function quiet() {
+  return {
+    warn: vi.spyOn(console, 'warn').mockImplementation(() => {}),
+    info: vi.spyOn(console, 'info').mockImplementation(() => {}),
+  };
+}
+
+/** start → a → b → c → hub → start, seated p1 and b1, with a real engine and the interaction system. */
+async function table(money = 1000, hooks: InteractionHooks = {}) {
+  const t = makeTable([human('p1', money), bot('b1', 2000)]);
+  const system = installInteractionSystem(t.state, new InteractionSystem(hooks));
+  await ensureEngineInitialized(t.state);
+  const checks = vi.fn();
+  t.state.delegates.checkAutoEndTurn = checks;
+  return { ...t, system, checks };
+}
+
+function pending(state: ReturnType<typeof makeTable>['state'], action: PendingAction): PendingAction {
+  state.setPlayerPendingAction(action.playerId!, action, true);
+  return state.getPlayerPendingAction(action.playerId!)!;
+}
+
+const sent = (id = 'p1') => WasmBridge.lastCommandFor(id);
+
+beforeAll(async () => {
+  // One load of the module for the file.
+  await WasmBridge.loadBoardEngine();
+});
+
+describe('finding the interaction', () => {
+  it('only logs when nothing is open', async () => {
+    const log = quiet();
+    const { state } = await table();
+    expect(await state.resolvePendingAction(true)).toBe(false);
+    expect(log.warn).toHaveBeenCalledWith('[InteractionSystem] Attempted to resolve a pending action, but none exists.');
+  });
+
+  it('clears an action whose owner left the table', async () => {
+    const log = quiet();
+    const { state, queue } = await table();
+    const ghost = { type: 'investmentDialog', playerId: 'gone', spaceId: 'a' } as PendingAction;
+    queue.activeVisualPrompt = ghost;
+    expect(await state.resolvePendingAction(true, false, { targetAction: ghost })).toBe(false);
+    expect(log.warn).toHaveBeenCalledWith('[InteractionSystem] Stale pending action for unmounted player gone; clearing prompt.');
+    expect(queue.activeVisualPrompt).toBeNull();
+  });
+
+  it('a specialised resolver ignores an action of another type', async () => {
+    quiet();
+    const { state } = await table();
+    pending(state, { type: 'investmentDialog', playerId: 'p1', spaceId: 'a' });
+    expect(await state.resolvePathSelection(0)).toBe(false);
+    expect(state.getPlayerPendingAction('p1')?.type).toBe('investmentDialog');
+  });
+});
+
+describe('the common frame', () => {
+  it('removes the prompt and queued prompts, releases its lock and re-checks the turn, even when the engine fails', async () => {
+    quiet();
+    const { state, queue, checks } = await table();
+    const action = pending(state, { type: 'investmentDialog', playerId: 'p1', spaceId: 'a', investAmount: 100 });
+    queue.activeVisualPrompt = action;
+    queue.push({ type: 'PROMPT', playerId: 'p1', payload: action, description: 'Prompt: investmentDialog' });
+    queue.push({ type: 'PROMPT', playerId: 'b1', payload: { type: 'playEvent', playerId: 'b1' }, description: 'Prompt: playEvent' });
+    const settled = vi.fn();
+    const system = installInteractionSystem(state, new InteractionSystem({ onLocalActionSettled: settled }));
+    void system;
+    const lockSeen: number[] = [];
+    const resume = vi.spyOn(queue, 'resume');
+    checks.mockImplementation(() => lockSeen.push(state.asyncLocks));
+    await state.resolvePendingAction(true);
+    expect(state.getPlayerPendingAction('p1')).toBeNull();
+    expect(queue.activeVisualPrompt).toBeNull();
+    expect(queue.queue.filter((a) => a.type === 'PROMPT').map((a) => a.playerId)).toEqual(['b1']);
+    expect(state.asyncLocks).toBe(0);
+    expect(lockSeen.at(-1)).toBe(0);
+    expect(resume).toHaveBeenCalled();
+    expect(settled).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe('affordability', () => {
+  it.each([
+    ['a purchase of 220 with 219', { type: 'buyPropertyDialog', amount: 220 }, 219, true, undefined,
+      { ResolveBuyProperty: { space_id: 'a', accept: false } }],
+    ['a purchase of 220 with 220', { type: 'buyPropertyDialog', amount: 220 }, 220, true, undefined,
+      { ResolveBuyProperty: { space_id: 'a', accept: true } }],
+    ['an upgrade it cannot pay', { type: 'upgradePropertyDialog', amount: 400 }, 399, true, undefined,
+      { ResolveUpgradeProperty: { space_id: 'a', accept: false } }],
+    ['a dispute it can pay', { type: 'landmarkDispute', amount: 400 }, 400, true, undefined,
+      { ResolveLandmarkDispute: { space_id: 'a', accept: true } }],
+    ['an investment above its money', { type: 'investmentDialog', investAmount: 500 }, 499, true, undefined,
+      { ResolveInvestment: { space_id: 'a', action: 'skip' } }],
+    ['an affordable investment', { type: 'investmentDialog', investAmount: 500 }, 500, true, undefined,
+      { ResolveInvestment: { space_id: 'a', action: 'invest' } }],
+    ['a declined investment', { type: 'investmentDialog', investAmount: 100 }, 5000, false, undefined,
+      { ResolveInvestment: { space_id: 'a', action: 'skip' } }],
+    // pool 1000, no redeem value: 1000 + max(50, 30) = 1050
+    ['a hostile takeover above its money', { type: 'investmentDialog', investAmount: 100 }, 1049, true, 'hostileTakeover',
+      { ResolveInvestment: { space_id: 'a', action: 'skip' } }],
+    ['a hostile takeover it can pay', { type: 'investmentDialog', investAmount: 100 }, 1050, true, 'hostileTakeover',
+      { ResolveInvestment: { space_id: 'a', action: 'hostileTakeover' } }],
+  ])('%s is sent as the engine expects', async (_label, fields, money, accept, investmentAction, command) => {
+    quiet();
+    const { state } = await table(money);
+    state.getSpace('a')!.investmentPool = 1000;
+    const action = pending(state, { ...fields, playerId: 'p1', spaceId: 'a' } as PendingAction);
+    await state.resolvePendingAction(accept, false, investmentAction ? { investmentAction } as never : undefined, action);
+    expect(sent()).toEqual(command);
+  });
+});
+
+describe('targets and events', () => {
+  it.each([
+    ['a player id for a player card', 'playerCard', 'b1', 'b1'],
+    ['a space id for a player card: the rival standing there', 'playerCard', 'c', 'b1'],
+    ['an unknown id for a player card: the first other solvent player', 'playerCard', 'nowhere', 'b1'],
+    ['a space id for a space card', 'spaceCard', 'b', 'b'],
+    ['a player id for a space card: where it stands', 'spaceCard', 'b1', 'c'],
+    ['an unknown id for a space card: the first space', 'spaceCard', 'nowhere', 'start'],
+  ])('%s', async (_label, kind, given, expected) => {
+    quiet();
+    const { state, system } = await table();
+    state.getPlayer('b1')!.position = 'c';
+    const action: PendingAction = kind === 'spaceCard'
+      ? { type: 'selectTarget', playerId: 'p1', cardId: 'tower', targetType: 'Property' }
+      : { type: 'selectTarget', playerId: 'p1', cardId: 'moon', targetType: 'Player' };
+    expect(system.resolveTargetId(state, action, 'p1', given)).toBe(expected);
+  });
+
+  it('a Teleport effect makes a space target', async () => {
+    quiet();
+    const { state } = await table();
+    const action = pending(state, {
+      type: 'selectTarget', playerId: 'p1', cardId: 'x', targetType: 'Any', multiplier: 2.4,
+      effectOnTarget: { type: 'Teleport' },
+    });
+    await state.resolveTarget('b1', false, action);
+    expect(sent()).toEqual({ ResolveTarget: { card_id: 'x', target_id: 'start', multiplier: 2 } });
+  });
+
+  it('sends direction, event and space-event answers with their defaults', async () => {
+    quiet();
+    const { state } = await table();
+    pending(state, { type: 'chooseDirection', playerId: 'p1', amount: 3, availablePaths: [['a', 'b'], ['hub']] });
+    await state.resolvePathSelection(7);
+    expect(sent()).toEqual({ ResolvePath: { next_node_id: 'a', remaining_steps: 3, multiplier: 1, is_backwards: false } });
+
+    pending(state, { type: 'playEvent', playerId: 'p1', cardId: 'wheel', eventType: 'fortune' });
+    await state.resolvePendingAction(false);
+    expect(sent()).toEqual({ ResolveEvent: { card_id: 'wheel', event_type: 'fortune', outcome: 0 } });
+
+    state.getPlayer('p1')!.position = 'b';
+    pending(state, { type: 'spaceEventDialog', playerId: 'p1' });
+    state.getPlayerPendingAction('p1')!.spaceId = undefined;
+    await state.resolveSpaceEvent();
+    expect(sent()).toEqual({ ResolveSpaceEvent: { space_id: 'b' } });
+  });
+});
+
+describe('rival holder', () => {
+  it.each([
+    ['the owner above level 0', { ownerId: 'b1', level: 2 }, 'b1'],
+    ['not the owner at level 0; the largest stake', { ownerId: 'b1', level: 0, investorShares: { x: 5, y: 9 } }, 'y'],
+    ['the first of equal stakes, never the asker', { investorShares: { p1: 50, x: 9, y: 9 } }, 'x'],
+    ['nobody', { investorShares: { p1: 50 } }, null],
+  ])('%s', (_label, fields, expected) => {
+    expect(getRivalPropertyOwnerId(space('s', fields), 'p1')).toBe(expected);
+  });
+
+  it('only for properties', () => {
+    expect(getRivalPropertyOwnerId(space('s', { type: 'crossroads', ownerId: 'b1', level: 2 }), 'p1')).toBeNull();
+  });
+});
+
+describe('economic results through the engine', async () => {
+  const ready = await engineSupports({ ResolveInvestment: { space_id: 'x', action: 'skip' } });
+
+  it.skipIf(!ready)('an investment of 500 under the emperor buff refunds 100 after the engine took 500', async () => {
+    quiet();
+    const invested = vi.fn();
+    const { state } = await table(2000, { onPropertyInvested: invested });
+    const a = state.getSpace('a')!;
+    a.price = 500;
+    state.getPlayer('p1')!.position = 'a';
+    state.getPlayer('p1')!.activeDailyBuff = { type: 'emperor_discount', expiryTime: Date.now() + 60000 };
+    const action = pending(state, { type: 'investmentDialog', playerId: 'p1', spaceId: 'a', investAmount: 500, amount: 500 });
+    WasmBridge.syncBoardToEngine(state);
+    await state.resolvePendingAction(true, false, undefined, action);
+    expect(state.getPlayer('p1')!.money).toBe(2000 - 500 + 100);
+    expect(state.logs.some((l) => l.key === 'log_invested_project')).toBe(true);
+    expect(invested).toHaveBeenCalledWith(state, state.getPlayer('p1'), 'a', 500);
+  });
+
+  it.skipIf(!ready)('a refused investment logs nothing and pays no rebate', async () => {
+    quiet();
+    const { state } = await table(2000);
+    state.getPlayer('p1')!.activeDailyBuff = { type: 'emperor_discount', expiryTime: Date.now() + 60000 };
+    // The engine asks for max(price, 100) = 100 but the space is not a property: no change.
+    const action = pending(state, { type: 'investmentDialog', playerId: 'p1', spaceId: 'hub', investAmount: 100 });
+    await state.resolvePendingAction(true, false, undefined, action);
+    expect(state.getPlayer('p1')!.money).toBe(2000);
+    expect(state.logs.some((l) => l.key === 'log_invested_project')).toBe(false);
+  });
+});

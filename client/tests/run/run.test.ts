@@ -1,0 +1,321 @@
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { BoardStore } from '../../core/board/boardStore';
+import {
+  computeMetaBonuses, createRoguelikeRunState, getActDefinition, type RoguelikeRunStore, type RunMetaPort,
+} from '../../core/run';
+import { DeterministicRngSource } from '../../core/state/DeterministicRng';
+import { GameState } from '../../core/state/GameState';
+import { createInertActionQueue } from '../../core/state/inertActionQueue';
+import { NamedTimerRegistry } from '../../core/state/TimerRegistry';
+import type { CardInstance } from '../../core/state/types';
+import { createRunCardInstance } from '../../core/run/runCards';
+
+afterEach(() => vi.restoreAllMocks());
+
+function lcg(seed: number): () => number {
+  let s = seed >>> 0;
+  return () => { s = (Math.imul(1664525, s) + 1013904223) >>> 0; return s / 4294967296; };
+}
+
+function makeState(): GameState {
+  return new GameState({
+    boardStore: new BoardStore(), actionQueue: createInertActionQueue(), timers: new NamedTimerRegistry(),
+    rng: new DeterministicRngSource(),
+  });
+}
+
+function recordingMeta(extra: Partial<RunMetaPort> = {}) {
+  const calls: Array<[string, unknown[]]> = [];
+  const rec = (name: string) => (...args: unknown[]) => { calls.push([name, args]); };
+  const meta: RunMetaPort = {
+    unlockAchievement: rec('unlock'), grantDust: rec('dust'), recordBossBankrupted: rec('ko'),
+    recordRunVictory: rec('victory'), deleteSavedRun: rec('deleteSaved'), saveRunSnapshot: rec('save'),
+    ...extra,
+  };
+  return { meta, calls, names: () => calls.map((c) => c[0]) };
+}
+
+async function started(options: Parameters<RoguelikeRunStore['startNewRun']>[1] = {}, meta: RunMetaPort = {}) {
+  const state = makeState();
+  const run = createRoguelikeRunState({ meta, random: lcg(7) });
+  await run.startNewRun(state, options);
+  return { state, run };
+}
+
+describe('starting a run and launching act 1', () => {
+  it('seats the standard act 1: 12 turns, quota 3000, boss with 1800 and 1 shield, human with 1500 and 1 shield', async () => {
+    const { state, run } = await started();
+    expect(run.phase).toBe('playing');
+    expect(run.turnsRemaining).toBe(12);
+    expect(run.quotaTarget).toBe(3000);
+    expect(state.maxTurns).toBe(22);
+    expect(state.isGameStarted).toBe(true);
+    expect(state.currentTopologyId).toBe('lower-manhattan');
+    const [human, boss] = state.players;
+    expect(human).toMatchObject({ id: 'p1', isBot: false, money: 1500, shields: 1, position: 'start', netWorth: 1500 });
+    expect(boss).toMatchObject({ id: 'b1', isBot: true, money: 1800, shields: 1, modelId: 1 });
+    expect(human!.hand).toHaveLength(5);
+    expect(human!.hand.length + human!.deck.length).toBe(78);
+    expect(boss!.hand).toHaveLength(3);
+    expect(run.runDeck.find((c) => c.cardId === 'chariot')?.goldenSeal).toBe(true);
+    expect(run.runDeck.find((c) => c.cardId === 'cups_4')?.prankAffix).toBe('affair');
+    expect(state.logs[0]!.params.msg).toBe('🃏 Act 1/8 [Wall St. Loop] Begins! Target: $3,000 vs 💼 Rookie Mogul · Chad');
+  });
+
+  it('adds the meta starting-shield bonus in act 1', async () => {
+    const bonuses = computeMetaBonuses([0, 0, 0, 0, 0, 0, 0, 0, 0, 3]);
+    const { state } = await started({}, { metaBonuses: () => bonuses });
+    expect(state.players[0]).toMatchObject({ shields: 3, money: 1500 + 800 });
+  });
+
+  it('seats two side rivals with their own ids, free models and signature seals at a party table, none in a duel', async () => {
+    const party = await started({ tableMode: 'party_4' });
+    const ids = party.state.players.map((p) => p.id);
+    expect(ids).toEqual(['p1', 'b1', 'rival_benny_act1', 'rival_kevin_act1']);
+    expect(new Set(party.state.players.map((p) => p.modelId)).size).toBe(4);
+    const benny = party.state.players[2]!;
+    expect(benny.money).toBe(Math.max(600, Math.round(1800 * 0.72)));
+    expect(benny.shields).toBe(1);
+    const bennyCards = [...benny.hand, ...benny.deck];
+    expect(bennyCards.filter((c) => c.prankAffix === 'banana').map((c) => c.cardId).sort()).toEqual(['cups_3', 'wands_2']);
+    expect(bennyCards).toHaveLength(6);
+
+    const duel = await started({ tableMode: 'duel_1v1' });
+    expect(duel.state.players.map((p) => p.id)).toEqual(['p1', 'b1']);
+  });
+
+  it('gives the boss its pre-owned landmarks as the only stakeholder (act 2, ascension 3: two of them)', async () => {
+    const { state, run } = await started({ ascensionLevel: 3 });
+    await run.launchAct(state, 1, 2000);
+    const boss = state.getPlayer('b1')!;
+    expect(boss.money).toBe(Math.round(3600 * 1.25));
+    const held = state.board.filter((s) => s.investorShares?.b1);
+    expect(held).toHaveLength(2);
+    const props = state.board.filter((s) => s.type === 'property');
+    const stride = Math.floor(props.length / 3);
+    expect(held.map((s) => s.id)).toEqual([props[stride]!.id, props[2 * stride]!.id]);
+    for (const s of held) {
+      expect(s).toMatchObject({ level: 2, ownerId: null, investmentPool: Math.max(250, s.price * 2) });
+      expect(s.investorShares).toEqual({ b1: s.investmentPool });
+    }
+    expect(boss.properties.sort()).toEqual(held.map((s) => s.id).sort());
+    expect(run.quotaTarget).toBe(Math.round(8500 * 1.15));
+    expect(state.players[0]!.shields).toBe(1);
+  });
+
+  it.each([
+    [0, [], 12], [5, [], 11], [5, ['time_turner_watch'], 14], [8, [], 17 - 1],
+  ])('ascension %i with relics %o gives the right turns', async (asc, relics, turns) => {
+    const { state, run } = await started({ ascensionLevel: asc });
+    run.relics = relics as string[];
+    await run.launchAct(state, asc === 8 ? 6 : 0, 1500);
+    expect(run.turnsRemaining).toBe(turns);
+  });
+
+  it('scales endless acts from the table', () => {
+    const act = getActDefinition(8);
+    expect(act).toMatchObject({ actNumber: 9, isEndless: true, turns: 14, quota: 4650000 });
+    expect(act.boss.cash).toBe(432000);
+    expect(act.cityNameEn).toBe('∞ Endless · Wall St. Loop');
+  });
+
+  it('sizes the hand by playstyle and deck', async () => {
+    expect((await started({ playstyleMode: 'tactician' })).run.targetHandSize).toBe(5);
+    const blitz = await started({ playstyleMode: 'blitz' });
+    expect(blitz.run.targetHandSize).toBe(3);
+    expect(blitz.run.turnSpeed).toBe(2);
+    expect(blitz.run.discardsRemaining).toBe(1);
+    expect((await started({ deckId: 'major_arcana_oracle' })).run.targetHandSize).toBe(6);
+    expect((await started({ deckId: 'arcana_minimalist' })).run.runDeck).toHaveLength(66);
+  });
+});
+
+describe('hands', () => {
+  it('reshuffles the discard pile into an empty deck, then falls back on the run deck minus the hand', async () => {
+    const { state, run } = await started();
+    const human = state.players[0]!;
+    const float = vi.fn();
+    state.delegates.floatText = float;
+    human.discardPile = human.deck.splice(0, 2);
+    human.deck = [];
+    human.hand = human.hand.slice(0, 2);
+    run.drawCardsToHand(human, 4, state);
+    expect(human.hand).toHaveLength(4);
+    expect(float).toHaveBeenCalledWith('♻️ Deck Reshuffled!', { playerId: 'p1' });
+
+    human.deck = [];
+    human.discardPile = [];
+    run.drawCardsToHand(human, 7, state);
+    expect(human.hand).toHaveLength(7);
+    expect(new Set(human.hand.map((c) => c.id)).size).toBe(7);
+    expect(human.deck).toHaveLength(78 - 7);
+  });
+
+  it('stops silently when the run deck is used up', async () => {
+    const { state, run } = await started();
+    const human = state.players[0]!;
+    run.runDeck = run.runDeck.slice(0, 2);
+    human.hand = [];
+    human.deck = [];
+    human.discardPile = [];
+    run.drawCardsToHand(human, 5, state);
+    expect(human.hand).toHaveLength(2);
+  });
+
+  it('refreshes seals from the run deck as cards are drawn', async () => {
+    const { state, run } = await started();
+    const human = state.players[0]!;
+    const top = human.deck.at(-1)!;
+    run.runDeck.find((c) => c.id === top.id)!.prankAffix = 'irs';
+    human.hand.pop();
+    run.drawCardsToHand(human, 5, state);
+    expect(human.hand.at(-1)).toMatchObject({ id: top.id, prankAffix: 'irs' });
+  });
+
+  it('discards the chosen cards while discards remain and draws back up', async () => {
+    const { state, run } = await started({}, recordingMeta().meta);
+    const human = state.players[0]!;
+    const chosen = human.hand.slice(0, 2).map((c) => c.id);
+    expect(run.discardCardsFromHand(state, chosen)).toBe(true);
+    expect(human.hand).toHaveLength(5);
+    expect(human.discardPile.map((c) => c.id)).toEqual(chosen);
+    expect(run.discardsRemaining).toBe(2);
+    expect(run.discardCardsFromHand(state, ['nope'])).toBe(false);
+    run.discardsRemaining = 0;
+    expect(run.discardCardsFromHand(state, [human.hand[0]!.id])).toBe(false);
+  });
+});
+
+describe('fate nudges', () => {
+  it('refuses a nudge with none left and uses one when consumed', async () => {
+    const { run } = await started();
+    expect(run.setPendingStepDelta(1)).toBe(false);
+    expect(run.setPendingStepDelta(0)).toBe(true);
+    run.fateNudgesRemaining = 1;
+    expect(run.setPendingStepDelta(-1)).toBe(true);
+    expect(run.consumePendingStepDelta()).toBe(-1);
+    expect(run.fateNudgesRemaining).toBe(0);
+    expect(run.pendingStepDelta).toBe(0);
+    expect(run.consumePendingStepDelta()).toBe(0);
+  });
+});
+
+describe('landing preview', () => {
+  function card(cardId: string, effects: CardInstance['rankedMode']['effects']): CardInstance {
+    const c = createRunCardInstance(cardId);
+    c.rankedMode = { desc_en: '', desc_zh: '', effects };
+    delete c.casualMode;
+    return c;
+  }
+
+  it('walks forward along the board, backward when reversed, and applies a nudge', async () => {
+    const { state, run } = await started();
+    const human = state.players[0]!;
+    const walk3 = card('w3', [{ type: 'Walk', value: 3 }]);
+    const fwd = run.computeLandingPreview(state, walk3, false, 0)!;
+    expect(fwd.path[0]).toBe('start');
+    expect(fwd.path.length).toBeGreaterThan(1);
+    expect(fwd.isBackwards).toBe(false);
+    const byId = new Map(state.board.map((s) => [s.id, s]));
+    for (let i = 1; i < fwd.path.length; i++) expect(byId.get(fwd.path[i - 1]!)!.nextNodes).toContain(fwd.path[i]);
+
+    const back = run.computeLandingPreview(state, walk3, true, 0)!;
+    expect(back.isBackwards).toBe(true);
+    expect(back.summaryEn).toContain('🔮 Reversed Mischief · Back ×1.35');
+    for (let i = 1; i < back.path.length; i++) expect(byId.get(back.path[i]!)!.nextNodes).toContain(back.path[i - 1]);
+
+    const nudged = run.computeLandingPreview(state, card('w1', [{ type: 'Walk', value: 1 }]), false, -1)!;
+    expect(nudged.steps).toBe(1);
+    expect(nudged.summaryEn.startsWith('🧭-1 · ')).toBe(true);
+    expect(run.computeLandingPreview(state, card('r', [{ type: 'WalkRandom', min: 1, max: 4 }]), false, 0)!.summaryEn)
+      .toBe('🎲 Random 4 Steps');
+    void human;
+  });
+
+  it('reads the owner of the target', async () => {
+    const { state, run } = await started();
+    const one = card('w1', [{ type: 'Walk', value: 1 }]);
+    const p = run.computeLandingPreview(state, one, false, 0)!;
+    const target = state.getSpace(p.targetId)!;
+    if (target.type !== 'property') return;
+    expect(p.ownerStatus).toBe('free');
+    expect(p.summaryEn).toBe(`🏛️ Claim Turf · ${Math.max(100, target.price)}`);
+    target.investorShares = { b1: 400 };
+    target.investmentPool = 400;
+    expect(run.computeLandingPreview(state, one, false, 0)).toMatchObject({ ownerStatus: 'boss', estimatedToll: 100 });
+    target.investorShares = { p1: 10 };
+    expect(run.computeLandingPreview(state, one, false, 0)!.summaryEn).toBe('⬆️ Your Turf · Upgrade');
+  });
+});
+
+describe('win and loss checks', () => {
+  it('settles out of turns at the human turn start, or quota met when reached', async () => {
+    const lost = await started();
+    lost.run.turnsRemaining = 0;
+    expect(lost.run.onHumanTurnStart(lost.state)).toBe(true);
+    expect(lost.run.lastSettlement).toMatchObject({ reason: 'out_of_turns', bonusCash: 0, speedBonusCash: 0 });
+    expect(lost.run.phase).toBe('run_defeat');
+
+    const won = await started();
+    won.run.turnsRemaining = 0;
+    won.state.players[0]!.money = 3000;
+    expect(won.run.onHumanTurnStart(won.state)).toBe(true);
+    expect(won.run.lastSettlement).toMatchObject({ reason: 'quota_met', bonusCash: 350, netWorth: 3000 });
+    expect(won.run.phase).toBe('act_victory');
+    expect(won.state.players[0]!.money).toBe(3350);
+
+    const going = await started();
+    expect(going.run.onHumanTurnStart(going.state)).toBe(false);
+    expect(going.run.phase).toBe('playing');
+  });
+
+  it('knocks the boss out only after a card of the act', async () => {
+    const { state, run } = await started();
+    state.getPlayer('b1')!.money = 0;
+    run.updatePeakAndCheckVictory(state);
+    expect(run.phase).toBe('playing');
+    run.onCardPlayed(state, state.players[0]!, state.players[0]!.hand[0]!, false, ['start']);
+    expect(run.turnsRemaining).toBe(11);
+    expect(run.cardsPlayedThisAct).toBe(1);
+    expect(run.lastSettlement?.reason).toBe('boss_ko');
+  });
+
+  it('a KO in act 2 with 6 turns left pays 1100 + 6 × 80 × 2 = 2060 and unlocks the speed runner', async () => {
+    const rec = recordingMeta();
+    const { state, run } = await started({}, rec.meta);
+    await run.launchAct(state, 1, 2000);
+    run.turnsRemaining = 6;
+    run.cardsPlayedThisAct = 3;
+    const s = run.settleAct(state, 'boss_ko')!;
+    expect(s.bonusCash + s.speedBonusCash).toBe(2060);
+    expect(rec.names()).toEqual(expect.arrayContaining(['ko', 'unlock', 'dust', 'save']));
+    expect(rec.calls.filter((c) => c[0] === 'unlock').map((c) => c[1][0])).toEqual(['first_act_clear', 'speed_runner']);
+    expect(rec.calls.find((c) => c[0] === 'dust')![1][0]).toBe(36);
+    expect(run.bossesBankrupted).toBe(1);
+    expect(run.settleAct(state, 'quota_met')).toBeNull();
+  });
+
+  it('winning act 3 of the short campaign ends the run in victory', async () => {
+    const rec = recordingMeta();
+    const { state, run } = await started({ campaignMode: 'demo_3' }, rec.meta);
+    await run.launchAct(state, 2, 5000);
+    state.players[0]!.money = 30000;
+    expect(run.cashOutActEarly(state)).toBe(true);
+    expect(run.phase).toBe('run_victory');
+    expect(rec.names()).toEqual(expect.arrayContaining(['victory', 'deleteSaved']));
+    expect(run.lastRunDustAwarded).toBeGreaterThanOrEqual(40);
+  });
+
+  it('checks at a settle point: nothing while the human still has a move or prompt queued', async () => {
+    const { state, run } = await started();
+    run.turnsRemaining = 0;
+    state.actionQueue.push({ type: 'RESOLVE_SPACE', playerId: 'p1', description: 'x' });
+    expect(run.onLocalActionSettled(state)).toBe(false);
+    state.actionQueue.clear();
+    state.hasActedThisTurn = true;
+    expect(run.onLocalActionSettled(state)).toBe(false);
+    state.currentTurnIndex = 1;
+    expect(run.onLocalActionSettled(state)).toBe(true);
+    expect(run.lastSettlement?.reason).toBe('out_of_turns');
+  });
+});

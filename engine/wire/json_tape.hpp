@@ -1,0 +1,69 @@
+#pragma once
+// A small JSON reader for the hot boundary path: the whole text becomes one
+// flat vector of nodes in document order (a "tape"), with no allocation per
+// value. Strings without escapes point into the text, so the text must
+// outlive the tape. Numbers are classified the way nlohmann::json classifies
+// them (non-negative integer, negative integer, floating point) so readers
+// written over both give the same results.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::wire {
+
+enum class ValueKind : uint8_t { Null, Bool, Integer, Unsigned, Float, String, Array, Object };
+
+class JsonTape {
+ public:
+  // Deeper nesting is refused so no reader recursion can exhaust the stack.
+  static constexpr uint32_t kMaxDepth = 512;
+
+  struct Node {
+    ValueKind kind = ValueKind::Null;
+    bool decoded = false;  // String: the text lives in the decoded buffer
+    uint32_t end = 0;      // index one past this node's subtree
+    uint32_t count = 0;    // Array/Object: elements or members; key String: hash of the key
+    union {
+      bool b;
+      uint64_t u;
+      int64_t i;
+      double d;
+      struct {
+        uint32_t offset, length;
+      } s;
+    };
+    Node() : u(0) {}
+  };
+
+  // Parses `text`. On malformed text returns false and error() gives the reason.
+  bool parse(std::string_view text);
+  [[nodiscard]] const std::string& error() const noexcept { return error_; }
+
+  [[nodiscard]] const Node& node(uint32_t i) const noexcept { return nodes_[i]; }
+  [[nodiscard]] std::string_view string_at(uint32_t i) const noexcept {
+    const Node& n = nodes_[i];
+    return n.decoded ? std::string_view(decoded_).substr(n.s.offset, n.s.length)
+                     : text_.substr(n.s.offset, n.s.length);
+  }
+  [[nodiscard]] size_t size() const noexcept { return nodes_.size(); }
+
+  static uint32_t key_hash(std::string_view key) noexcept;
+
+ private:
+  bool fail(std::string reason);
+  bool parse_string(bool is_key);
+  bool parse_number();
+  bool parse_literal(std::string_view word, ValueKind kind, bool value);
+  bool decode_escaped(size_t start, uint32_t& offset, uint32_t& length);
+  void skip_ws() noexcept;
+
+  std::string_view text_;
+  size_t pos_ = 0;
+  std::vector<Node> nodes_;
+  std::vector<uint32_t> open_;  // indices of the containers being filled
+  std::string decoded_;
+  std::string error_;
+};
+
+}  // namespace velmora::wire

@@ -1,25 +1,35 @@
 // send_command for a 4-seat table, measured as the module sees it: the
-// records arrive as JSON text and the result leaves as JSON text.
+// records arrive as JSON text and the result leaves as JSON text. The split
+// benchmarks time each stage of that path on its own.
 #include <benchmark/benchmark.h>
 
 #include "facade/engine.hpp"
 #include "table_fixture.hpp"
+#include "wire/records_json.hpp"
+#include "wire/records_text.hpp"
 
 namespace {
 
 const std::string kFixture = VELMORA_BENCH_FIXTURE;
 
-void BM_SendCommandFourSeats(benchmark::State& state) {
-  auto fixture = velmora::bench::read_fixture(kFixture);
+struct Table {
   velmora::Engine engine;
-  engine.set_board(velmora::bench::ring_board(fixture["ringSize"].get<int>()));
-  engine.set_seed(42);
-  const std::string players = velmora::bench::table_players(fixture).dump();
-  const std::string command = fixture["command"].dump();
+  std::string players, command;
+  Table() {
+    auto fixture = velmora::bench::read_fixture(kFixture);
+    engine.set_board(velmora::bench::ring_board(fixture["ringSize"].get<int>()));
+    engine.set_seed(42);
+    players = velmora::bench::table_players(fixture).dump();
+    command = fixture["command"].dump();
+  }
+};
+
+void BM_SendCommandFourSeats(benchmark::State& state) {
+  Table t;
   size_t failures = 0;
   for (auto _ : state) {
     try {
-      auto out = engine.send_command(nlohmann::json::parse(players), "p1", nlohmann::json::parse(command)).dump();
+      auto out = t.engine.send_command_text(t.players, "p1", t.command);
       benchmark::DoNotOptimize(out);
     } catch (const velmora::BoundaryError&) {
       ++failures;
@@ -28,6 +38,65 @@ void BM_SendCommandFourSeats(benchmark::State& state) {
   state.counters["failed"] = static_cast<double>(failures);
 }
 BENCHMARK(BM_SendCommandFourSeats)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+// The previous path through nlohmann::json trees, kept for comparison.
+void BM_SendCommandFourSeatsJsonTree(benchmark::State& state) {
+  Table t;
+  for (auto _ : state) {
+    auto out = t.engine.send_command(nlohmann::json::parse(t.players), "p1", nlohmann::json::parse(t.command)).dump();
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(BM_SendCommandFourSeatsJsonTree)->Unit(benchmark::kMicrosecond);
+
+void BM_SplitParsePlayers(benchmark::State& state) {
+  Table t;
+  for (auto _ : state) {
+    velmora::wire::JsonTape tape;
+    velmora::wire::parse_text(tape, t.players);
+    benchmark::DoNotOptimize(tape);
+  }
+}
+BENCHMARK(BM_SplitParsePlayers)->Unit(benchmark::kMicrosecond);
+
+void BM_SplitReadPlayers(benchmark::State& state) {
+  Table t;
+  velmora::wire::JsonTape tape;
+  velmora::wire::parse_text(tape, t.players);
+  for (auto _ : state) {
+    auto players = velmora::wire::read_players(velmora::wire::TapeView(tape));
+    benchmark::DoNotOptimize(players);
+  }
+}
+BENCHMARK(BM_SplitReadPlayers)->Unit(benchmark::kMicrosecond);
+
+void BM_SplitRun(benchmark::State& state) {
+  Table t;
+  velmora::wire::JsonTape tape;
+  velmora::wire::parse_text(tape, t.players);
+  auto players = velmora::wire::read_players(velmora::wire::TapeView(tape));
+  auto command = velmora::wire::read_command(nlohmann::json::parse(t.command));
+  for (auto _ : state) {
+    auto result = t.engine.run(players, "p1", command);
+    benchmark::DoNotOptimize(result);
+  }
+}
+BENCHMARK(BM_SplitRun)->Unit(benchmark::kMicrosecond);
+
+void BM_SplitWriteResult(benchmark::State& state) {
+  Table t;
+  velmora::wire::JsonTape tape;
+  velmora::wire::parse_text(tape, t.players);
+  auto players = velmora::wire::read_players(velmora::wire::TapeView(tape));
+  auto result = t.engine.run(players, "p1", velmora::wire::read_command(nlohmann::json::parse(t.command)));
+  for (auto _ : state) {
+    std::string out;
+    velmora::wire::JsonWriter w(out);
+    velmora::wire::write_result(w, result);
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(BM_SplitWriteResult)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -90,9 +90,9 @@ void BM_SplitWriteResult(benchmark::State& state) {
   auto players = velmora::wire::read_players(velmora::wire::TapeView(tape));
   auto result = t.engine.run(players, "p1", velmora::wire::read_command(nlohmann::json::parse(t.command)));
   for (auto _ : state) {
-    std::string out;
-    velmora::wire::JsonWriter w(out);
+    velmora::wire::JsonWriter w(4096);
     velmora::wire::write_result(w, result);
+    auto out = w.take();
     benchmark::DoNotOptimize(out);
   }
 }

@@ -25,7 +25,9 @@ bool modifier_id_is(const M& modifier, const char* text) {
 }
 
 // A modifier created without a value carries 0; a positive value overrides the default.
-double value_or(const Modifier& m, double fallback) { return (m.value > 0 && std::isfinite(m.value)) ? m.value : fallback; }
+double value_or(const Modifier& m, double fallback) {
+  return (m.value > 0 && std::isfinite(m.value)) ? m.value : fallback;
+}
 
 }  // namespace
 

@@ -247,15 +247,13 @@ std::string Engine::send_command_text(std::string_view players_text, const std::
   auto players = read_or_fail(kPlayers, [&] { return wire::read_players(wire::TapeView(players_tape)); });
   auto command = read_or_fail(kCommand, [&] { return wire::read_command(wire::TapeView(command_tape)); });
   CommandResult result = run(players, player_id, command);
-  std::string out;
-  out.reserve(2048 + 512 * result.players.size());
   try {
-    wire::JsonWriter w(out);
+    wire::JsonWriter w(1024 + 768 * result.players.size());
     wire::write_result(w, result);
+    return w.take();
   } catch (const wire::RecordError& e) {
     throw BoundaryError("[Engine] " + std::string(command_name(command.type)) + " failed: " + e.what());
   }
-  return out;
 }
 
 wire::OJson Engine::compute_bot_turn(const wire::Json& players_json, const std::string& player_id,
@@ -293,10 +291,9 @@ std::string Engine::compute_bot_turn_text(std::string_view players_text, const s
     return wire::read_bot_players(wire::TapeView(tape));
   });
   try {
-    std::string out;
-    wire::JsonWriter w(out);
+    wire::JsonWriter w;
     wire::write_command(w, velmora::compute_bot_turn(world_, players, player_id, persona));
-    return out;
+    return w.take();
   } catch (const BotError& e) {
     throw BoundaryError(e.what());
   }
@@ -313,10 +310,9 @@ std::string Engine::compute_bot_pending_action_text(std::string_view players_tex
   auto players = read_or_fail(kPlayers, [&] { return wire::read_bot_players(wire::TapeView(players_tape)); });
   auto pending = read_or_fail(kPending, [&] { return wire::read_pending_action(wire::TapeView(pending_tape)); });
   try {
-    std::string out;
-    wire::JsonWriter w(out);
+    wire::JsonWriter w;
     wire::write_command(w, velmora::compute_bot_pending_action(world_, players, player_id, pending, persona));
-    return out;
+    return w.take();
   } catch (const BotError& e) {
     throw BoundaryError(e.what());
   }
@@ -354,10 +350,9 @@ std::string process_dice_roll_text(std::string_view player_text, uint32_t dice) 
     wire::parse_text(tape, player_text);
     return wire::read_player(wire::TapeView(tape));
   });
-  std::string out;
-  wire::JsonWriter w(out);
+  wire::JsonWriter w(1024);
   wire::write_player(w, process_dice_roll(std::move(player), dice));
-  return out;
+  return w.take();
 }
 
 }  // namespace velmora

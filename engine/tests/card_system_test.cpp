@@ -747,6 +747,21 @@ TEST_F(Cards, TargetSelectWaitsForResolveTarget) {
   EXPECT_EQ(answered.players[0].hand.size(), 3u);
 }
 
+TEST_F(Cards, TargetAnswerCanWalkIntoAFork) {
+  board(fx::fork_board());
+  define("guard_walk", {target_select("player", targeted(A::GrantShield, "Self")), walk(3), grant(40)});
+  CommandResult asked = run({holding("p1", "start", "guard_walk"), fx::player("p2", "join")}, play("guard_walk"));
+  CommandResult answered = run(asked.players, resolve_target("guard_walk", "p2"));
+  ASSERT_TRUE(answered.pending_action);
+  EXPECT_EQ(answered.pending_action->type, PendingActionType::ChooseDirection);
+  EXPECT_EQ(answered.pending_action->card_id, "guard_walk");
+  EXPECT_EQ(answered.pending_action->continuation_actions, Actions{grant(40)});
+  EXPECT_EQ(answered.players[1].modifiers.size(), 1u);  // the chosen player got the shield
+
+  CommandResult walked = run(answered.players, resolve_path("l1", 1));
+  EXPECT_EQ(walked.players[0].money, 1040u);
+}
+
 TEST_F(Cards, ResolveTargetWithoutAStoredDecisionReadsTheCard) {
   define("porter", {condition("is_broke", {}, {target_select("space", teleport("")), act(A::TeleportToUnowned)}),
                     trigger("end")});
@@ -761,14 +776,16 @@ TEST_F(Cards, ResolveTargetWithoutAStoredDecisionReadsTheCard) {
 }
 
 TEST_F(Cards, AListEndingOnALandingResolvesIt) {
+  ranked();  // an unowned lot then asks to be bought
   define("port", {teleport("s4")});
-  try {
-    CommandResult r = run({holding("p1", "s0", "port")}, play("port"));
+  define("nested_port", {chance(1, {teleport("s4")}, {}), grant(5)});
+  for (const char* card : {"port", "nested_port"}) {
+    CommandResult r = run({holding("p1", "s0", card)}, play(card));
     EXPECT_EQ(r.players.front().position, "s4");
-  } catch (const BoundaryError& e) {
-    // Until landings are resolved by the engine the play reports it.
-    EXPECT_EQ(std::string(e.what()),
-              "[Engine] PlayCard failed: InvalidAction(\"landing resolution is not available yet\")");
+    ASSERT_TRUE(r.pending_action) << card;
+    EXPECT_EQ(r.pending_action->type, PendingActionType::BuyPropertyDialog);
+    EXPECT_EQ(r.pending_action->space->id, "s4");
+    EXPECT_EQ(r.players.front().money, 1000u);  // the grant after the branch waits for the answer
   }
 }
 

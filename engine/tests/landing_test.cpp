@@ -688,3 +688,39 @@ TEST_F(EventResolution, EffectsRunFromThePlayersSpace) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A card whose effects end on a space settles that landing through resolve_space.
+TEST_F(Landing, CardEffectsEndingOnASpaceResolveItsLanding) {
+  ranked();
+  board({property("x", {}, 260, 20), owned("rent", "p2", 1, 200, 90)});
+  auto& data = *engine.world().resource<GameDataResource>();
+  for (const char* target : {"x", "rent"}) {
+    CardConfig card;
+    card.id = std::string("port_") + target;
+    card.name = card.id;
+    CardAction hop;
+    hop.type = CardActionType::Teleport;
+    hop.teleport_target = target;
+    card.ranked_mode.effects = {hop};
+    data.cards.push_back(card);
+  }
+  data.index_cards();
+  GameCommand play;
+  play.type = CommandType::PlayCard;
+  play.card_id = "port_x";
+  p(1).hand = {fixtures::card("inst_port_x_1", "port_x"), fixtures::card("inst_port_rent_1", "port_rent")};
+  auto r = run(play);
+  ASSERT_TRUE(r.pending_action);
+  EXPECT_EQ(r.pending_action->type, PendingActionType::BuyPropertyDialog);
+  EXPECT_EQ(r.pending_action->amount, 260u);
+  play.card_id = "port_rent";
+  run(play);
+  EXPECT_EQ(p(1).money, 910u);
+  EXPECT_EQ(p(2).money, 1090u);
+}
+
+}  // namespace
+}  // namespace velmora

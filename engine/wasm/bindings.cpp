@@ -3,10 +3,13 @@
 // text; the script wrapper throws that text. C++ exceptions never cross.
 #include <emscripten/bind.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "facade/engine.hpp"
 
@@ -18,7 +21,14 @@ std::string ok(const velmora::wire::OJson& value) { return "k" + value.dump(); }
 std::string ok_empty() { return "k"; }
 std::string err(const std::string& text) { return "e" + text; }
 
-// Reads the JSON text the wrapper produced; a malformed text fails with `prefix`.
+// Text answers of the engine's text entry points, which read the wrapper's
+// JSON text directly and report malformed text with the call's own prefix.
+std::string ok_text(std::string text) {
+  text.insert(text.begin(), 'k');
+  return text;
+}
+
+// get_game_data and set_game_data are rare and keep the nlohmann::json path.
 Json parse(const std::string& text, const char* prefix) {
   Json j = Json::parse(text, nullptr, false);
   if (j.is_discarded()) throw velmora::BoundaryError(std::string(prefix) + "malformed JSON");
@@ -44,7 +54,7 @@ class EngineHandle {
 
   std::string set_board(const std::string& spaces) {
     return guarded([&] {
-      engine_.set_board(parse(spaces, "[Engine] Failed to deserialize board: "));
+      engine_.set_board_text(spaces);
       return ok_empty();
     });
   }
@@ -71,34 +81,75 @@ class EngineHandle {
   }
   std::string send_command(const std::string& players, const std::string& player_id, const std::string& command) {
     return guarded([&] {
-      Json p = parse(players, "[Engine] Failed to deserialize players: ");
-      Json c = parse(command, "[Engine] Failed to deserialize command: ");
-      return ok(engine_.send_command(p, player_id, c));
+      return ok_text(engine_.send_command_text(players, player_id, command));
     });
   }
   std::string compute_bot_turn(const std::string& players, const std::string& player_id, const std::string& persona) {
     return guarded([&] {
-      Json p = parse(players, "[BotAI] compute_bot_turn: failed to deserialize players: ");
-      return ok(engine_.compute_bot_turn(p, player_id, persona));
+      return ok_text(engine_.compute_bot_turn_text(players, player_id, persona));
     });
   }
   std::string compute_bot_pending_action(const std::string& players, const std::string& player_id,
                                          const std::string& pending, const std::string& persona) {
     return guarded([&] {
-      Json p = parse(players, "[BotAI] compute_bot_pending_action: failed to deserialize players: ");
-      Json a = parse(pending, "[Engine] Failed to deserialize pending action: ");
-      return ok(engine_.compute_bot_pending_action(p, player_id, a, persona));
+      return ok_text(engine_.compute_bot_pending_action_text(players, player_id, pending, persona));
+    });
+  }
+
+  // The hot calls without embind's per-character string copies: the wrapper
+  // encodes the argument texts one after the other into the input buffer,
+  // and decodes the answer ("k"/"e" + text) from answer_ptr(); the returned
+  // number is the answer's length.
+  unsigned input_buffer(unsigned bytes) {
+    input_.resize(bytes);
+    return static_cast<unsigned>(reinterpret_cast<uintptr_t>(input_.data()));
+  }
+  [[nodiscard]] unsigned answer_ptr() const {
+    return static_cast<unsigned>(reinterpret_cast<uintptr_t>(answer_.data()));
+  }
+  unsigned send_command_input(unsigned players_len, const std::string& player_id, unsigned command_len) {
+    return answer([&] {
+      auto in = inputs(players_len, command_len);
+      return ok_text(engine_.send_command_text(in[0], player_id, in[1]));
+    });
+  }
+  unsigned compute_bot_turn_input(unsigned players_len, const std::string& player_id, const std::string& persona) {
+    return answer([&] {
+      auto in = inputs(players_len, 0);
+      return ok_text(engine_.compute_bot_turn_text(in[0], player_id, persona));
+    });
+  }
+  unsigned compute_bot_pending_action_input(unsigned players_len, const std::string& player_id, unsigned pending_len,
+                                            const std::string& persona) {
+    return answer([&] {
+      auto in = inputs(players_len, pending_len);
+      return ok_text(engine_.compute_bot_pending_action_text(in[0], player_id, in[1], persona));
     });
   }
 
  private:
+  // The two argument texts in the input buffer; lengths past its end are refused.
+  std::array<std::string_view, 2> inputs(unsigned first, unsigned second) const {
+    if (uint64_t{first} + second > input_.size()) {
+      throw velmora::BoundaryError("[Engine] argument text longer than the input buffer");
+    }
+    std::string_view all(input_);
+    return {all.substr(0, first), all.substr(first, second)};
+  }
+  template <class F>
+  unsigned answer(F body) {
+    answer_ = guarded(body);
+    return static_cast<unsigned>(answer_.size());
+  }
+
   velmora::Engine engine_;
+  std::string input_;
+  std::string answer_;
 };
 
 std::string process_dice_roll(const std::string& player, double dice) {
   return guarded([&] {
-    Json p = parse(player, "[Engine] Failed to deserialize player in process_dice_roll: ");
-    return ok(velmora::process_dice_roll_json(p, static_cast<uint32_t>(dice)));
+    return ok_text(velmora::process_dice_roll_text(player, static_cast<uint32_t>(dice)));
   });
 }
 
@@ -134,5 +185,10 @@ EMSCRIPTEN_BINDINGS(velmora_core) {
       .function("set_seed", &EngineHandle::set_seed)
       .function("send_command", &EngineHandle::send_command)
       .function("compute_bot_turn", &EngineHandle::compute_bot_turn)
-      .function("compute_bot_pending_action", &EngineHandle::compute_bot_pending_action);
+      .function("compute_bot_pending_action", &EngineHandle::compute_bot_pending_action)
+      .function("input_buffer", &EngineHandle::input_buffer)
+      .function("answer_ptr", &EngineHandle::answer_ptr)
+      .function("send_command_input", &EngineHandle::send_command_input)
+      .function("compute_bot_turn_input", &EngineHandle::compute_bot_turn_input)
+      .function("compute_bot_pending_action_input", &EngineHandle::compute_bot_pending_action_input);
 }

@@ -42,15 +42,23 @@ function needCore() {
   return core;
 }
 
+const bigintAsNumber = (_k, v) => (typeof v === 'bigint' ? Number(v) : v);
+
 function toJson(value, prefix) {
+  const input = value === undefined ? null : value;
+  let text;
   try {
-    const text = JSON.stringify(value === undefined ? null : value, (_k, v) =>
-      typeof v === 'bigint' ? Number(v) : v,
-    );
-    return text === undefined ? 'null' : text;
-  } catch (e) {
-    throw `${prefix}${e && e.message ? e.message : e}`;
+    // A replacer takes JSON.stringify off its fast path, so it is only used
+    // when the value holds a BigInt (which plain stringify refuses).
+    text = JSON.stringify(input);
+  } catch (first) {
+    try {
+      text = JSON.stringify(input, bigintAsNumber);
+    } catch (e) {
+      throw `${prefix}${e && e.message ? e.message : e}`;
+    }
   }
+  return text === undefined ? 'null' : text;
 }
 
 function unwrap(answer) {
@@ -58,6 +66,33 @@ function unwrap(answer) {
     return answer.length > 1 ? JSON.parse(answer.slice(1)) : undefined;
   }
   throw answer.slice(1);
+}
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// The hot calls hand their argument texts over as UTF-8 bytes written straight
+// into the module's input buffer and read the answer's bytes back, which is
+// much cheaper than converting long strings character by character.
+function callWithTexts(handle, texts, call) {
+  let capacity = 0;
+  for (const t of texts) capacity += t.length * 3; // worst case of UTF-16 to UTF-8
+  const ptr = handle.input_buffer(capacity);
+  const heap = core.HEAPU8; // read after the call: a grown memory has a new buffer
+  const lengths = [];
+  let at = ptr;
+  for (const t of texts) {
+    const { written } = encoder.encodeInto(t, heap.subarray(at, ptr + capacity));
+    lengths.push(written);
+    at += written;
+  }
+  const length = call(lengths);
+  const answer = handle.answer_ptr();
+  const bytes = core.HEAPU8.subarray(answer, answer + length);
+  if (bytes[0] === 107 /* k */) {
+    return length > 1 ? JSON.parse(decoder.decode(bytes.subarray(1))) : undefined;
+  }
+  throw decoder.decode(bytes.subarray(1));
 }
 
 function asText(value) {
@@ -115,18 +150,26 @@ export class Engine {
   send_command(players, playerId, command) {
     const p = toJson(players, '[Engine] Failed to deserialize players: ');
     const c = toJson(command, '[Engine] Failed to deserialize command: ');
-    return unwrap(this._h().send_command(p, asText(playerId), c));
+    const h = this._h();
+    const id = asText(playerId);
+    return callWithTexts(h, [p, c], ([pn, cn]) => h.send_command_input(pn, id, cn));
   }
 
   compute_bot_turn(players, playerId, persona) {
     const p = toJson(players, '[BotAI] compute_bot_turn: failed to deserialize players: ');
-    return unwrap(this._h().compute_bot_turn(p, asText(playerId), asText(persona)));
+    const h = this._h();
+    const id = asText(playerId);
+    const who = asText(persona);
+    return callWithTexts(h, [p], ([pn]) => h.compute_bot_turn_input(pn, id, who));
   }
 
   compute_bot_pending_action(players, playerId, pendingAction, persona) {
     const p = toJson(players, '[BotAI] compute_bot_pending_action: failed to deserialize players: ');
     const a = toJson(pendingAction, '[Engine] Failed to deserialize pending action: ');
-    return unwrap(this._h().compute_bot_pending_action(p, asText(playerId), a, asText(persona)));
+    const h = this._h();
+    const id = asText(playerId);
+    const who = asText(persona);
+    return callWithTexts(h, [p, a], ([pn, an]) => h.compute_bot_pending_action_input(pn, id, an, who));
   }
 
   free() {

@@ -47,6 +47,13 @@ class NlohmannView {
     if (it == j_->end()) return std::nullopt;
     return NlohmannView(*it);
   }
+  // The first of `keys` (in their order) that is present.
+  [[nodiscard]] std::optional<NlohmannView> find_any(std::initializer_list<std::string_view> keys) const {
+    for (auto k : keys) {
+      if (auto v = find(k)) return v;
+    }
+    return std::nullopt;
+  }
   template <class F>
   void for_each(F f) const {
     for (const auto& e : *j_) f(NlohmannView(e));
@@ -80,18 +87,49 @@ class TapeView {
   [[nodiscard]] std::string dump() const { return json().dump(); }
 
   // The last member with that key wins, as in nlohmann::json.
-  [[nodiscard]] std::optional<TapeView> find(std::string_view key) const noexcept {
+  [[nodiscard]] std::optional<TapeView> find(std::string_view key) const noexcept { return find_any({key}); }
+  // The first of `keys` (in their order) that is present. Most absent keys are
+  // answered from the object's key bits; in an object without repeated keys
+  // the scan starts after the previous match (readers ask for the fields in
+  // about the order they were written) and stops at the first spelling's match.
+  [[nodiscard]] std::optional<TapeView> find_any(std::initializer_list<std::string_view> keys) const noexcept {
     const auto& n = t_->node(i_);
     if (n.kind != ValueKind::Object) return std::nullopt;
-    const uint32_t hash = JsonTape::key_hash(key);
-    std::optional<TapeView> found;
-    uint32_t k = i_ + 1;
-    for (uint32_t m = 0; m < n.count; ++m) {
-      const auto& key_node = t_->node(k);
-      if (key_node.count == hash && t_->string_at(k) == key) found = TapeView(*t_, k + 1);
-      k = t_->node(k + 1).end;
+    constexpr size_t kMaxKeys = 4;  // a field has at most a few spellings
+    uint32_t sigs[kMaxKeys];
+    size_t nkeys = 0;
+    uint64_t bits = 0;
+    for (auto k : keys) {
+      if (nkeys == kMaxKeys) break;
+      sigs[nkeys] = JsonTape::key_signature(k);
+      bits |= JsonTape::key_bit(sigs[nkeys]);
+      ++nkeys;
     }
-    return found;
+    if ((n.keys & bits) == 0) return std::nullopt;
+    const uint32_t first = i_ + 1;
+    const bool resume = !n.repeated_keys && n.cursor != 0;
+    uint32_t k = resume ? n.cursor : first;
+    size_t best = nkeys;  // index in `keys` of the match so far
+    uint32_t found = 0;
+    for (uint32_t m = 0; m < n.count; ++m) {
+      if (k == n.end) k = first;
+      const uint32_t sig = t_->node(k).count;
+      const uint32_t next = t_->node(k + 1).end;
+      for (size_t a = 0; a < nkeys && a <= best; ++a) {
+        if (sig == sigs[a] && t_->string_at(k) == keys.begin()[a]) {
+          best = a;
+          found = k + 1;
+          break;
+        }
+      }
+      if (best == 0 && !n.repeated_keys) {
+        n.cursor = next;
+        break;
+      }
+      k = next;
+    }
+    if (best == nkeys) return std::nullopt;
+    return TapeView(*t_, found);
   }
   template <class F>
   void for_each(F f) const {
@@ -238,10 +276,7 @@ std::string as_string(const V& v, std::string_view key) {
 template <class V>
 std::optional<V> find(const V& obj, Keys keys) {
   if (obj.kind() != ValueKind::Object) return std::nullopt;
-  for (auto k : keys) {
-    if (auto v = obj.find(k)) return v;
-  }
-  return std::nullopt;
+  return obj.find_any(keys);
 }
 // Present and not null.
 template <class V>

@@ -54,12 +54,6 @@ void append_utf8(std::string& out, uint32_t cp) {
 
 }  // namespace
 
-uint32_t JsonTape::key_hash(std::string_view key) noexcept {
-  uint32_t h = 2166136261u;  // FNV-1a
-  for (char c : key) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
-}
-
 bool JsonTape::fail(std::string reason) {
   error_ = "malformed JSON: " + reason + " at byte " + std::to_string(pos_);
   return false;
@@ -215,7 +209,35 @@ bool JsonTape::parse_string(bool is_key) {
   }
   node.end = static_cast<uint32_t>(nodes_.size() + 1);
   nodes_.push_back(node);
-  if (is_key) nodes_.back().count = key_hash(string_at(static_cast<uint32_t>(nodes_.size() - 1)));
+  if (is_key) nodes_.back().count = key_signature(string_at(static_cast<uint32_t>(nodes_.size() - 1)));
+  return true;
+}
+
+// A member's key: also notes in the object whether a key repeats, so lookups
+// in objects without repeats may stop at the first match.
+bool JsonTape::parse_key() {
+  if (pos_ >= text_.size() || text_[pos_] != '"') return fail("expected a key");
+  if (!parse_string(true)) return false;
+  const auto key = static_cast<uint32_t>(nodes_.size() - 1);
+  Node& object = nodes_[open_.back()];
+  const uint32_t signature = nodes_[key].count;
+  const uint64_t bit = key_bit(signature);
+  if ((object.keys & bit) != 0 && !object.repeated_keys) {
+    const std::string_view name = string_at(key);
+    uint32_t k = open_.back() + 1;
+    for (uint32_t m = 0; m < object.count; ++m) {
+      if (nodes_[k].count == signature && string_at(k) == name) {
+        object.repeated_keys = true;
+        break;
+      }
+      k = nodes_[k + 1].end;
+    }
+  }
+  object.keys |= bit;
+  skip_ws();
+  if (pos_ >= text_.size() || text_[pos_] != ':') return fail("expected ':'");
+  ++pos_;
+  skip_ws();
   return true;
 }
 
@@ -325,14 +347,7 @@ bool JsonTape::parse(std::string_view text) {
         open_.pop_back();
       } else {
         scalar = false;
-        if (c == '{') {
-          if (pos_ >= n || text_[pos_] != '"') return fail("expected a key");
-          if (!parse_string(true)) return false;
-          skip_ws();
-          if (pos_ >= n || text_[pos_] != ':') return fail("expected ':'");
-          ++pos_;
-          skip_ws();
-        }
+        if (c == '{' && !parse_key()) return false;
       }
     } else if (c == '"') {
       if (!parse_string(false)) return false;
@@ -361,14 +376,7 @@ bool JsonTape::parse(std::string_view text) {
       if (d == ',') {
         ++pos_;
         skip_ws();
-        if (object) {
-          if (pos_ >= n || text_[pos_] != '"') return fail("expected a key");
-          if (!parse_string(true)) return false;
-          skip_ws();
-          if (pos_ >= n || text_[pos_] != ':') return fail("expected ':'");
-          ++pos_;
-          skip_ws();
-        }
+        if (object && !parse_key()) return false;
         need_value = true;
         break;
       }

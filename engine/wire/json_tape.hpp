@@ -19,19 +19,23 @@ class JsonTape {
   // Deeper nesting is refused so no reader recursion can exhaust the stack.
   static constexpr uint32_t kMaxDepth = 512;
 
+  struct Span {
+    uint32_t offset, length;
+  };
   struct Node {
     ValueKind kind = ValueKind::Null;
-    bool decoded = false;  // String: the text lives in the decoded buffer
-    uint32_t end = 0;      // index one past this node's subtree
-    uint32_t count = 0;    // Array/Object: elements or members; key String: hash of the key
+    bool decoded = false;         // String: the text lives in the decoded buffer
+    bool repeated_keys = false;   // Object: some key occurs twice
+    uint32_t end = 0;             // index one past this node's subtree
+    uint32_t count = 0;           // Array/Object: elements or members; key String: key_signature
+    mutable uint32_t cursor = 0;  // Object: key node where the next lookup starts
     union {
+      uint64_t keys;  // Object: one bit per key signature, to answer most misses at once
       bool b;
       uint64_t u;
       int64_t i;
       double d;
-      struct {
-        uint32_t offset, length;
-      } s;
+      Span s;
     };
     Node() : u(0) {}
   };
@@ -48,11 +52,21 @@ class JsonTape {
   }
   [[nodiscard]] size_t size() const noexcept { return nodes_.size(); }
 
-  static uint32_t key_hash(std::string_view key) noexcept;
+  static constexpr uint64_t key_bit(uint32_t signature) noexcept {
+    return uint64_t{1} << ((signature * 2654435761u) >> 26);
+  }
+  // A cheap fingerprint of a key (length, first and last byte) that rules out
+  // most mismatches before the bytes are compared.
+  static constexpr uint32_t key_signature(std::string_view key) noexcept {
+    if (key.empty()) return 0;
+    return (static_cast<uint32_t>(key.size()) << 16) | (static_cast<uint32_t>(static_cast<unsigned char>(key.front())) << 8) |
+           static_cast<unsigned char>(key.back());
+  }
 
  private:
   bool fail(std::string reason);
   bool parse_string(bool is_key);
+  bool parse_key();
   bool parse_number();
   bool parse_literal(std::string_view word, ValueKind kind, bool value);
   bool decode_escaped(size_t start, uint32_t& offset, uint32_t& length);

@@ -31,8 +31,14 @@ size_t utf8_sequence(const unsigned char* p, size_t avail) noexcept {
 
 }  // namespace
 
+void JsonWriter::grow(size_t n) {
+  size_t size = out_.size() < 64 ? 64 : out_.size();
+  while (size < len_ + n) size *= 2;
+  out_.resize(size);
+}
+
 void JsonWriter::append_string(std::string_view s) {
-  out_ += '"';
+  put('"');
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   const size_t n = s.size();
   size_t run = 0;  // start of the bytes not yet copied
@@ -49,44 +55,43 @@ void JsonWriter::append_string(std::string_view s) {
         continue;
       }
     }
-    out_.append(s.data() + run, i - run);
+    put(s.data() + run, i - run);
     switch (c) {
-      case '"': out_ += "\\\""; break;
-      case '\\': out_ += "\\\\"; break;
-      case '\b': out_ += "\\b"; break;
-      case '\f': out_ += "\\f"; break;
-      case '\n': out_ += "\\n"; break;
-      case '\r': out_ += "\\r"; break;
-      case '\t': out_ += "\\t"; break;
+      case '"': put("\\\"", 2); break;
+      case '\\': put("\\\\", 2); break;
+      case '\b': put("\\b", 2); break;
+      case '\f': put("\\f", 2); break;
+      case '\n': put("\\n", 2); break;
+      case '\r': put("\\r", 2); break;
+      case '\t': put("\\t", 2); break;
       default:
         if (c < 0x20) {
-          out_ += "\\u00";
-          out_ += kHex[c >> 4];
-          out_ += kHex[c & 0xF];
+          const char escape[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+          put(escape, 6);
         } else {
           // A byte that is not valid UTF-8 becomes U+FFFD so the text stays readable.
-          out_ += "\xEF\xBF\xBD";
+          put("\xEF\xBF\xBD", 3);
         }
     }
     ++i;
     run = i;
   }
-  out_.append(s.data() + run, n - run);
-  out_ += '"';
+  put(s.data() + run, n - run);
+  put('"');
 }
 
 void JsonWriter::number(uint64_t v) {
   separate();
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, r.ptr);
+  put(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 void JsonWriter::number(int64_t v) {
   separate();
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, r.ptr);
+  put(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 void JsonWriter::number(double v) {
@@ -98,7 +103,7 @@ void JsonWriter::number(double v) {
   // The same shortest round-trip conversion dump() uses, so both texts agree.
   char buf[64];
   char* end = ::nlohmann::detail::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, end);
+  put(buf, static_cast<size_t>(end - buf));
 }
 
 void JsonWriter::safe_number(uint64_t v) {

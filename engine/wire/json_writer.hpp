@@ -6,29 +6,36 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velmora::wire {
 
 class JsonWriter {
  public:
-  // Appends after whatever `out` already holds (e.g. a one-byte status prefix).
-  explicit JsonWriter(std::string& out) : out_(out), base_(out.size()) {}
+  // `reserve` is a guess of the text's length; a good one saves regrowing.
+  explicit JsonWriter(size_t reserve = 256) { out_.resize(reserve); }
+  // The text written so far; the writer starts over empty.
+  std::string take() {
+    out_.resize(len_);
+    len_ = 0;
+    return std::move(out_);
+  }
 
   void begin_object() {
     separate();
-    out_ += '{';
+    put('{');
   }
-  void end_object() { out_ += '}'; }
+  void end_object() { put('}'); }
   void begin_array() {
     separate();
-    out_ += '[';
+    put('[');
   }
-  void end_array() { out_ += ']'; }
+  void end_array() { put(']'); }
   // Starts a member; the next call writes its value.
   void key(std::string_view name) {
     separate();
     append_string(name);
-    out_ += ':';
+    put(':');
   }
 
   void string(std::string_view s) {
@@ -37,11 +44,15 @@ class JsonWriter {
   }
   void boolean(bool b) {
     separate();
-    out_ += b ? "true" : "false";
+    if (b) {
+      put("true", 4);
+    } else {
+      put("false", 5);
+    }
   }
   void null() {
     separate();
-    out_ += "null";
+    put("null", 4);
   }
   void number(uint64_t v);
   void number(int64_t v);
@@ -55,19 +66,34 @@ class JsonWriter {
   // A value that is already JSON text.
   void raw(std::string_view json) {
     separate();
-    out_ += json;
+    put(json.data(), json.size());
   }
 
  private:
+  // Room for `n` more bytes; the string grows geometrically and is cut back in finish().
+  char* room(size_t n) {
+    if (len_ + n > out_.size()) grow(n);
+    return out_.data() + len_;
+  }
+  void grow(size_t n);
+  void put(char c) {
+    *room(1) = c;
+    ++len_;
+  }
+  void put(const char* p, size_t n) {
+    char* at = room(n);
+    for (size_t i = 0; i < n; ++i) at[i] = p[i];
+    len_ += n;
+  }
   void separate() {
-    if (out_.size() == base_) return;
-    const char last = out_.back();
-    if (last != '{' && last != '[' && last != ':') out_ += ',';
+    if (len_ == 0) return;
+    const char last = out_[len_ - 1];
+    if (last != '{' && last != '[' && last != ':') put(',');
   }
   void append_string(std::string_view s);
 
-  std::string& out_;
-  size_t base_;
+  std::string out_;
+  size_t len_ = 0;  // bytes written; out_ is longer until take()
 };
 
 }  // namespace velmora::wire

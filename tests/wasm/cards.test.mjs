@@ -222,7 +222,12 @@ test('bots play, end their turn and answer pending actions through the module', 
   );
 
   assert.deepEqual(
-    e.compute_bot_pending_action([bot()], 'b1', { type: 'playEvent', eventType: 'storm', cardId: 'tower' }, 'aggressive'),
+    e.compute_bot_pending_action(
+      [bot()],
+      'b1',
+      { type: 'playEvent', eventType: 'storm', cardId: 'tower' },
+      'aggressive',
+    ),
     { ResolveEvent: { card_id: 'tower', event_type: 'storm', outcome: 1 } },
   );
   const fork = {
@@ -244,7 +249,14 @@ test('bots play, end their turn and answer pending actions through the module', 
   const target = e.compute_bot_pending_action(
     [bot(), bot({ id: 'b2' }), bot({ id: 'b3', isBankrupt: true })],
     'b1',
-    { type: 'selectTarget', targetType: 'player', cardId: 'heist', effectOnTarget: null, multiplier: 7, continuationActions: [] },
+    {
+      type: 'selectTarget',
+      targetType: 'player',
+      cardId: 'heist',
+      effectOnTarget: null,
+      multiplier: 7,
+      continuationActions: [],
+    },
     'aggressive',
   );
   assert.deepEqual(target, { ResolveTarget: { card_id: 'heist', target_id: 'b2', multiplier: 5 } });

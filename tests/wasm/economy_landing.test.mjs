@@ -56,6 +56,10 @@ test('ranked rent escalates by level and doubles for a double_rent owner', () =>
     const r = e.send_command([player('p1'), player('p2', { modifiers: mods })], 'p1', { PayRent: { space_id: 'x' } });
     assert.equal(find(r, 'p1').money, 1500 - rent);
     assert.equal(find(r, 'p2').money, 1500 + rent);
+    assert.deepEqual(r.events, [
+      { type: 'moneyChanged', playerId: 'p1', amount: -rent },
+      { type: 'moneyChanged', playerId: 'p2', amount: rent },
+    ]);
   }
 });
 

@@ -1,4 +1,5 @@
 // Player records as the engine will accept them: integral, non-negative counters and reduced hands.
+import { toRaw } from 'vue';
 import { plainCopy } from '../state/plain';
 import type { ClientPlayer, Modifier } from '../state/types';
 import type { WireCard, WireModifier } from './types';
@@ -50,8 +51,17 @@ function sanitizeModifiers(list: unknown): WireModifier[] {
   return out;
 }
 
+/** Client-only piles the engine never reads; copying them dominated every engine call. */
+const CLIENT_ONLY_PILES = new Set(['deck', 'discardPile']);
+
 export function sanitizePlayerForWasm(player: ClientPlayer): Record<string, unknown> {
-  const p = plainCopy(player) as unknown as Record<string, unknown>;
+  // Copy from the raw object: walking Vue's reactive proxies costs several times more.
+  const raw = toRaw(player) as unknown as Record<string, unknown>;
+  const shallow: Record<string, unknown> = {};
+  for (const key of Object.keys(raw)) {
+    if (!CLIENT_ONLY_PILES.has(key)) shallow[key] = raw[key];
+  }
+  const p = plainCopy(shallow);
   for (const key of ['money', 'netWorth', 'energy', 'gems', 'stars', 'shields', 'jailTurns']) {
     p[key] = nonNegativeInt(p[key]);
   }

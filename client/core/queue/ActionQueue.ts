@@ -116,6 +116,9 @@ export class ActionQueue implements ActionQueueControl {
   /** Waits min(ANIMATION_MAX_DELAY, ms), scaled; released at once by `clear()`. */
   delay(ms: number): Promise<void> {
     const capped = Math.min(this.services.timing.ANIMATION_MAX_DELAY, Math.max(0, ms));
+    const wait = capped * this.services.delayScale();
+    // Headless runs scale every wait to zero: no timer round trip then.
+    if (wait <= 0) return Promise.resolve();
     const key = `action_delay_${++this.delaySeq}`;
     return new Promise<void>((resolve) => {
       const done = () => {
@@ -124,7 +127,7 @@ export class ActionQueue implements ActionQueueControl {
         resolve();
       };
       this.delayResolvers.set(key, done);
-      this.timers.schedule(key, capped * this.services.delayScale(), done);
+      this.timers.schedule(key, wait, done);
     });
   }
 

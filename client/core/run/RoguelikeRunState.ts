@@ -743,8 +743,6 @@ export class RoguelikeRunStore {
   }
 }
 
-export type RoguelikeRunState = RoguelikeRunStore;
-
 /** A reactive run store (the screens read its fields). */
 export function createRoguelikeRunState(options: RunOptions = {}): RoguelikeRunStore {
   return reactive(new RoguelikeRunStore(options)) as RoguelikeRunStore;

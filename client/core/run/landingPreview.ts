@@ -29,6 +29,8 @@ interface Stride {
   steps: number;
   backwards: boolean;
   random: boolean;
+  /** Jumps pick a branch by themselves and never stop at a fork. */
+  jump: boolean;
 }
 
 function effectsOf(card: CardInstance): CardAction[] {
@@ -38,13 +40,13 @@ function effectsOf(card: CardInstance): CardAction[] {
 
 function strideOf(card: CardInstance): Stride {
   const effects = effectsOf(card);
-  const walk = effects.find((e) => e.type === 'Walk' || e.type === 'Jump') as { value: number } | undefined;
-  if (walk) return { steps: Math.abs(walk.value), backwards: walk.value < 0, random: false };
+  const walk = effects.find((e) => e.type === 'Walk' || e.type === 'Jump') as { type: string; value: number } | undefined;
+  if (walk) return { steps: Math.abs(walk.value), backwards: walk.value < 0, random: false, jump: walk.type === 'Jump' };
   const back = effects.find((e) => e.type === 'Backwards') as { value: number } | undefined;
-  if (back) return { steps: Math.abs(back.value), backwards: back.value >= 0, random: false };
-  const random = effects.find((e) => e.type === 'WalkRandom' || e.type === 'JumpRandom') as { max?: number } | undefined;
-  if (random) return { steps: Number(random.max) || 6, backwards: false, random: true };
-  return { steps: Math.max(0, Number(card.maxSteps) || 0), backwards: false, random: false };
+  if (back) return { steps: Math.abs(back.value), backwards: back.value >= 0, random: false, jump: false };
+  const random = effects.find((e) => e.type === 'WalkRandom' || e.type === 'JumpRandom') as { type: string; max?: number } | undefined;
+  if (random) return { steps: Number(random.max) || 6, backwards: false, random: true, jump: random.type === 'JumpRandom' };
+  return { steps: Math.max(0, Number(card.maxSteps) || 0), backwards: false, random: false, jump: false };
 }
 
 function shortName(name: string): string {
@@ -79,11 +81,11 @@ export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, r
     const options = all.filter((id) => id !== previous && byId.has(id));
     const choices = options.length > 0 ? options : all.filter((id) => byId.has(id));
     if (choices.length === 0) break;
-    if (choices.length > 1 && i > 0) { stopsAtFork = true; break; }
+    if (choices.length > 1 && !stride.jump) { stopsAtFork = true; break; }
     previous = current;
     current = choices[0]!;
     path.push(current);
-    if (i < steps - 1 && byId.get(current)?.type === 'start') passesStart = true;
+    if (!backwards && i < steps - 1 && byId.get(current)?.type === 'start') passesStart = true;
   }
 
   const target = byId.get(current)!;

@@ -11,7 +11,10 @@ export interface HeadlessDriverOptions extends TurnFlowOptions {
 
 export type HumanExpectation = 'card' | 'prompt';
 
-const macrotask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+// One turn of the event loop: setImmediate where it exists (Node), else a zero timeout.
+const macrotask = typeof setImmediate === 'function'
+  ? () => new Promise<void>((resolve) => setImmediate(resolve))
+  : () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
 export class HeadlessDriver {
   readonly flow: TurnFlow;

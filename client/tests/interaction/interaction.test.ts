@@ -214,3 +214,97 @@ describe('economic results through the engine', async () => {
     expect(state.logs.some((l) => l.key === 'log_invested_project')).toBe(false);
   });
 });
+
+describe('after-effects of investment answers through the engine', async () => {
+  const ready = await engineSupports({ ResolveInvestment: { space_id: 'x', action: 'skip' } });
+
+  /** p1 stands on `a` (price 100, rent 15) whose pool of 1000 belongs to the given stakes. */
+  async function staked(shares: Record<string, number>, hooks: InteractionHooks = {}, money = 2000) {
+    const t = await table(money, hooks);
+    const a = t.state.getSpace('a')!;
+    a.investmentPool = 1000;
+    a.investorShares = shares;
+    t.state.getPlayer('p1')!.position = 'a';
+    t.state.getPlayer('b1')!.position = 'a';
+    WasmBridge.syncBoardToEngine(t.state);
+    return t;
+  }
+
+  const dialog = (fields: Partial<PendingAction> = {}): PendingAction => ({
+    type: 'investmentDialog', playerId: 'p1', spaceId: 'a', investAmount: 100, amount: 100,
+    redeemAmount: 0, playerShares: 0, totalShares: 1000, ...fields,
+  });
+
+  const msgs = (state: ReturnType<typeof makeTable>['state']) => state.logs.map((l) => String(l.params.msg ?? l.key));
+
+  it.skipIf(!ready)('a hostile takeover logs the blimp buyout, strikes the tower and counts as an investment', async () => {
+    quiet();
+    const invested = vi.fn();
+    const { state } = await staked({ b1: 1000 }, { onPropertyInvested: invested });
+    const action = pending(state, dialog());
+    await state.resolvePendingAction(true, false, { investmentAction: 'hostileTakeover' }, action);
+    expect(state.getPlayer('p1')!.money).toBe(2000 - 1050);
+    expect(msgs(state)).toContain(
+      '🚁💸 [Blimp Buyout & Evict!] P1 dropped $1,050 from a blimp to evict every shareholder from [space_a] at 75¢ on the dollar!');
+    expect(state.visualEvents.some((e) => e.type === 'tower_strike')).toBe(true);
+    expect(invested).toHaveBeenCalledWith(state, state.getPlayer('p1'), 'a', 1050);
+  });
+
+  it.skipIf(!ready)('a short attack loots the pool, logs the raid and plants a banana peel on the next space', async () => {
+    quiet();
+    const plant = vi.fn();
+    const { state } = await staked({ b1: 1000 }, { plantStreetTrap: plant });
+    const action = pending(state, dialog());
+    await state.resolvePendingAction(true, false, { investmentAction: 'shortAttack' }, action);
+    const gain = state.getPlayer('p1')!.money - 2000;
+    expect(gain).toBeGreaterThan(0);
+    expect(msgs(state)).toContain(`🦝🍌 [Raccoon Lobby Raid!] P1 unleashed raccoons & fake health-code stickers on [space_a], looting $${gain}, dropping -1 Lv & leaving a banana peel!`);
+    expect(plant).toHaveBeenCalledWith(state, 'b', 'banana_trap', 'p1');
+    const strike = state.visualEvents.find((e) => e.type === 'tower_strike');
+    expect(strike?.payload).toEqual({ spaceId: 'a', playerId: 'p1', targetId: 'b1' });
+  });
+
+  it.skipIf(!ready)('skipping past a co-invested space is charged by the bouncers, or costs a shield', async () => {
+    quiet();
+    const paid = await staked({ b1: 1000 });
+    await paid.state.resolvePendingAction(false, false, undefined, pending(paid.state, dialog()));
+    const loss = 2000 - paid.state.getPlayer('p1')!.money;
+    expect(loss).toBeGreaterThan(0);
+    expect(msgs(paid.state)).toContain(
+      `🕴️💸 [Bouncer VIP Cover!] P1 tried to window-shop past [space_a] and got charged $${loss} VIP cover by the bouncers!`);
+
+    const shielded = await staked({ b1: 1000 });
+    shielded.state.getPlayer('p1')!.shields = 1;
+    await shielded.state.resolvePendingAction(false, false, undefined, pending(shielded.state, dialog()));
+    expect(shielded.state.getPlayer('p1')!.money).toBe(2000);
+    expect(msgs(shielded.state)).toContain('🛡️😎 P1 flashed a fake VIP press badge (-1🛡️) and slipped past [space_a] for free!');
+  });
+
+  it.skipIf(!ready)('a redeem among co-investors pulls the rug, pays the sun rebate and reports the payout to the run', async () => {
+    quiet();
+    const payout = vi.fn();
+    const { state } = await staked({ b1: 500, p1: 500 }, { onCashPayout: payout });
+    state.getPlayer('p1')!.activeDailyBuff = { type: 'sun_rent_bonus', expiryTime: Date.now() + 60000 };
+    const action = pending(state, dialog({ redeemAmount: 500, playerShares: 500 }));
+    await state.resolvePendingAction(true, false, { investmentAction: 'redeem' }, action);
+    expect(state.getPlayer('p1')!.money).toBe(2000 + 500 + 150);
+    expect(msgs(state)).toContain(
+      '💣 [Rug-Pull & Bolt!] P1 unplugged the servers & bolted with $500 from [space_a], dumping co-investors -15%!');
+    expect(payout).toHaveBeenCalledWith(state, state.getPlayer('p1'), 500);
+  });
+
+  it.skipIf(!ready)('a bot investment reports the rival landing to the run, not an investment', async () => {
+    quiet();
+    const invested = vi.fn();
+    const rival = vi.fn();
+    const peak = vi.fn();
+    const { state } = await staked({ p1: 1000 }, { onPropertyInvested: invested, onRivalLandedOnProperty: rival,
+      updatePeakAndCheckVictory: peak });
+    const action = pending(state, { ...dialog(), playerId: 'b1' });
+    await state.resolvePendingAction(true, false, undefined, action);
+    expect(sent('b1')).toEqual({ ResolveInvestment: { space_id: 'a', action: 'invest' } });
+    expect(rival).toHaveBeenCalledWith(state, state.getPlayer('b1'), 'a');
+    expect(invested).not.toHaveBeenCalled();
+    expect(peak).not.toHaveBeenCalled();
+  });
+});

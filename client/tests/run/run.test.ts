@@ -9,6 +9,8 @@ import { createInertActionQueue } from '../../core/state/inertActionQueue';
 import { NamedTimerRegistry } from '../../core/state/TimerRegistry';
 import type { CardInstance } from '../../core/state/types';
 import { createRunCardInstance } from '../../core/run/runCards';
+import { computeLandingPreview } from '../../core/run/landingPreview';
+import { human as seat, ringBoard } from '../state/fixtures';
 
 afterEach(() => vi.restoreAllMocks());
 
@@ -110,6 +112,22 @@ describe('starting a run and launching act 1', () => {
     run.relics = relics as string[];
     await run.launchAct(state, asc === 8 ? 6 : 0, 1500);
     expect(run.turnsRemaining).toBe(turns);
+  });
+
+  it('moves on to the next act with at least 1500 cash; later acts start the human with one shield (+2 with the lawyer)', async () => {
+    const { state, run } = await started();
+    state.players[0]!.money = 3000;
+    run.settleAct(state, 'quota_met');
+    expect(run.phase).toBe('act_victory');
+    await run.proceedToNextAct(state);
+    expect(run.phase).toBe('playing');
+    expect(run.actIndex).toBe(1);
+    expect(state.currentTopologyId).toBe('midtown-manhattan');
+    expect(state.players[0]).toMatchObject({ money: 3350 + 12 * 80, shields: 1 });
+    expect(run.turnsRemaining).toBe(14);
+    run.relics = ['tax_haven_lawyer'];
+    await run.launchAct(state, 2, 100);
+    expect(state.players[0]).toMatchObject({ money: 100, shields: 3 });
   });
 
   it('scales endless acts from the table', () => {
@@ -230,6 +248,19 @@ describe('landing preview', () => {
     expect(run.computeLandingPreview(state, card('r', [{ type: 'WalkRandom', min: 1, max: 4 }]), false, 0)!.summaryEn)
       .toBe('🎲 Random 4 Steps');
     void human;
+  });
+
+  it('stops a walk at a fork but lets a jump pick its way, noting a pass of the start', () => {
+    const board = ringBoard(); // start → a → b → c → hub → {start, a}
+    const player = seat('p1');
+    const walk = computeLandingPreview({ board, player }, card('w6', [{ type: 'Walk', value: 6 }]), false, 0)!;
+    expect(walk).toMatchObject({ path: ['start', 'a', 'b', 'c', 'hub'], stopsAtFork: true, summaryEn: '🔀 4 ➔ Crossroads Fork' });
+    const jump = computeLandingPreview({ board, player }, card('j6', [{ type: 'Jump', value: 6 }]), false, 0)!;
+    expect(jump).toMatchObject({ path: ['start', 'a', 'b', 'c', 'hub', 'start', 'a'], stopsAtFork: false, passesStart: true });
+    expect(jump.summaryEn.endsWith(' · 🏁Pass Start')).toBe(true);
+    const onStart = computeLandingPreview({ board, player: { ...player, position: 'b', visualPosition: 'b' } },
+      card('j3', [{ type: 'Jump', value: 3 }]), false, 0)!;
+    expect(onStart.summaryEn).toBe('🏁 Land on Start · Double Bonus!');
   });
 
   it('reads the owner of the target', async () => {

@@ -22,4 +22,22 @@ describe('a whole act headless through the real engine', () => {
     }
     vi.restoreAllMocks();
   }, 120000);
+
+  it('plays act 2, whose boss starts with a landmark, with the board upgrades of the human reaching the engine', async () => {
+    vi.spyOn(console, 'info').mockImplementation(() => {});
+    vi.spyOn(console, 'warn').mockImplementation(() => {});
+    let upgrades = 0;
+    for (const seed of [21, 34]) {
+      const o = await playAct(seed, 'party_4', { actIndex: 1 });
+      const label = `act 2 seed ${seed}`;
+      expect(o.stalled, label).toBe(false);
+      expect(['quota_met', 'out_of_turns', 'boss_ko'], label).toContain(o.reason);
+      expect(o.settlement?.actNumber, label).toBe(2);
+      expect(o.negativeMoney, label).toEqual([]);
+      expect(o.mismatches, label).toEqual([]);
+      upgrades += o.landmarkUpgrades;
+    }
+    expect(upgrades).toBeGreaterThan(0);
+    vi.restoreAllMocks();
+  }, 120000);
 });

@@ -39,7 +39,7 @@ class EngineBoardMirror {
   private readonly origSend: EngineLike['send_command'];
   private readonly origSetBoard: EngineLike['set_board'];
 
-  constructor(private readonly state: GameState, private readonly engine: EngineLike, private readonly onCommand: () => void) {
+  constructor(private readonly state: GameState, engine: EngineLike, private readonly onCommand: () => void) {
     this.origSend = engine.send_command.bind(engine);
     this.origSetBoard = engine.set_board.bind(engine);
     engine.set_board = (board: unknown[]) => {
@@ -108,6 +108,7 @@ export interface ActOutcome {
   checkMs: number;
   turns: number;
   humanPrompts: number;
+  landmarkUpgrades: number;
   settlement: RoguelikeRunStore['lastSettlement'];
 }
 
@@ -121,7 +122,23 @@ async function answer(state: GameState, action: PendingAction): Promise<void> {
   }
 }
 
-export async function playAct(seed: number, tableMode: TableMode, maxSteps = 400): Promise<ActOutcome> {
+export interface PlayActOptions {
+  /** 0-based act to play (later acts are launched right after the run starts). */
+  actIndex?: number;
+  maxSteps?: number;
+}
+
+/** Every fourth card the scripted human first buys a landmark step on a property it holds, when cheap enough. */
+function maybeUpgradeLandmark(state: GameState, run: RoguelikeRunStore): boolean {
+  if (run.turnsRemaining % 4 !== 0) return false;
+  const human = state.getPlayer('p1')!;
+  const held = state.board.find((s) => s.type === 'property' && (s.ownerId === 'p1' || (s.investorShares?.p1 ?? 0) > 0)
+    && s.level < 5 && Math.floor((s.price || 200) * 0.5 * Math.max(1, s.level)) <= human.money / 3);
+  return held ? state.upgradeLandmark('p1', state.currentTopologyId, held.id) === true : false;
+}
+
+export async function playAct(seed: number, tableMode: TableMode, options: PlayActOptions = {}): Promise<ActOutcome> {
+  const maxSteps = options.maxSteps ?? 400;
   const started = performance.now();
   const cpuStart = process.cpuUsage();
   const state = new GameState({
@@ -139,6 +156,8 @@ export async function playAct(seed: number, tableMode: TableMode, maxSteps = 400
   const mirror = new EngineBoardMirror(state, engine, checkMoney);
 
   await run.startNewRun(state, { tableMode });
+  if (options.actIndex) await run.launchAct(state, options.actIndex, 1500);
+  let upgrades = 0;
   let stalled = false;
   let humanPrompts = 0;
   for (let step = 0; step < maxSteps && run.phase === 'playing'; step++) {
@@ -148,6 +167,7 @@ export async function playAct(seed: number, tableMode: TableMode, maxSteps = 400
     const expectation = driver.awaitingHuman();
     if (expectation === 'card') {
       const human = state.getPlayer('p1')!;
+      if (maybeUpgradeLandmark(state, run)) upgrades += 1;
       const card = human.hand[0];
       if (!card) { stalled = true; break; }
       const ok = await state.playMovementCard('p1', card.id, 1, false, false, false);
@@ -176,7 +196,7 @@ export async function playAct(seed: number, tableMode: TableMode, maxSteps = 400
     negativeMoney, wallMs: performance.now() - started,
     cpuMsPerTurn: ((cpu.user + cpu.system) / 1000 - mirror.engineMs - mirror.compareMs) / turns,
     engineMs: mirror.engineMs, checkMs: mirror.compareMs, turns,
-    humanPrompts, settlement: run.lastSettlement,
+    humanPrompts, landmarkUpgrades: upgrades, settlement: run.lastSettlement,
   };
   driver.dispose();
   state.engine?.free();

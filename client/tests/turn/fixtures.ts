@@ -101,3 +101,18 @@ export function firstProperty(state: GameState): Space {
   if (!s) throw new Error('board without properties');
   return s;
 }
+
+/** A short picture of the table for failure messages. */
+export function describeTable(h: Harness): string {
+  const { state, driver } = h;
+  const q = driver.queue;
+  return JSON.stringify({
+    current: state.currentPlayer?.id, round: state.currentTurnCount, acted: state.hasActedThisTurn, phase: state.phase,
+    locks: state.asyncLocks, queue: q.queue.map((a) => a.type), processing: q.isProcessing,
+    prompt: q.activeVisualPrompt?.type ?? null,
+    pending: Object.fromEntries(Object.entries(state.pendingActionsByPlayer).map(([id, a]) => [id, `${a.type}#${a._seqId}`])),
+    botTurn: driver.flow.bots._isProcessingAI, timers: state.timers.getActiveTimerKeys(),
+    recent: q.history.slice(-8).map((a) => `${a.type}:${a.playerId ?? ''}`),
+    lastWarnings: h.log.lines.filter((l) => l.level !== 'info').slice(-5).map((l) => l.args.map(String).join(' ')),
+  });
+}

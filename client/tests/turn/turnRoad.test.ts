@@ -3,7 +3,7 @@ import type { GameCommand } from '../../core/engine/types';
 import { InteractionSystem, installInteractionSystem } from '../../core/interaction';
 import type { QueuedAction } from '../../core/queue/types';
 import { setTurnHooks } from '../../core/turn/hooks';
-import { botSeat, card, headlessTable, humanSeat, type Harness } from './fixtures';
+import { botSeat, card, describeTable, headlessTable, humanSeat, type Harness } from './fixtures';
 
 let harness: Harness | null = null;
 
@@ -98,15 +98,7 @@ describe('the road of one turn', () => {
     const sent = recordCommands(h);
     driver.startTurn();
     for (let round = 1; round <= 3; round++) {
-      const ok = await driver.waitForHuman(3000);
-      if (!ok) {
-        console.log(JSON.stringify({ cur: state.currentPlayer?.id, acted: state.hasActedThisTurn, phase: state.phase, locks: state.asyncLocks,
-          q: driver.queue.queue.map((a) => a.type), proc: driver.queue.isProcessing, prompt: driver.queue.activeVisualPrompt?.type,
-          pend: state.pendingActionsByPlayer, ai: driver.flow.bots._isProcessingAI, timers: state.timers.getActiveTimerKeys(),
-          hist: driver.queue.history.slice(-12).map((a) => a.type + ':' + a.playerId + ':' + a.description) }, null, 1));
-        console.log(h.log.lines.filter((l) => l.level !== 'info').slice(-10).map((l) => l.args.map(String).join(' ')));
-      }
-      expect(ok).toBe(true);
+      expect(await driver.waitForHuman(), describeTable(h)).toBe(true);
       expect(state.currentTurnCount).toBe(round);
       await answerHuman(h);
     }
@@ -168,5 +160,52 @@ describe('run hooks around a card play', () => {
     expect(calls).toEqual(['draw', 'nudge 1', 'draw', 'played wands_3']);
     expect(floats).toContain('🧭 Fate Compass +1 Step! Destiny Bent!');
     expect(reported).toEqual({ path: [departure, p1.position], reversed: true });
+  });
+});
+
+describe('engine loading and landings', () => {
+  it('loads the engine on the first card play while holding a lock, then plays', async () => {
+    harness = await headlessTable([humanSeat('p1'), botSeat('bot_1')]);
+    const { state, driver } = harness;
+    state.engine = null;
+    state.getPlayer('p1')!.hand = [card('wands_2')];
+    driver.startTurn();
+    await driver.waitForHuman();
+    const playing = state.playMovementCard('p1', state.getPlayer('p1')!.hand[0]!.id) as Promise<boolean>;
+    expect(state.asyncLocks).toBe(1);
+    expect(await playing).toBe(true);
+    expect(state.engine).not.toBeNull();
+    expect(state.asyncLocks).toBe(0);
+    expect(state.hasActedThisTurn).toBe(true);
+  });
+
+  it('lets a street trap take the place of the landing', async () => {
+    harness = await headlessTable([humanSeat('p1'), botSeat('bot_1')]);
+    const { state } = harness;
+    const trapped: string[] = [];
+    setTurnHooks(state, { tileTrapBeforeResolve: (_s, p) => { trapped.push(p.position); return true; } });
+    const sent = recordCommands(harness);
+    await state.resolveSpace(state.getPlayer('p1')!);
+    expect(trapped).toEqual(['start']);
+    expect(sent).toEqual([]);
+  });
+
+  it('uses up a bot card\'s prank seal and fires its prank after the merge', async () => {
+    harness = await headlessTable([botSeat('bot_1'), humanSeat('p1')]);
+    const { state } = harness;
+    const bot = state.getPlayer('bot_1')!;
+    bot.hand = [{ ...card('wands_2'), prankAffix: 'banana' }];
+    const played = bot.hand[0]!;
+    const pranks: string[] = [];
+    let departure = '';
+    setTurnHooks(state, {
+      executeCardPrank: (_s, p, c, affix) => pranks.push(`${p.id}:${c.cardId}:${String(affix)}:${String(c.prankAffix)}`),
+      onBotMoveCompleted: (_s, _b, from) => { departure = from; },
+    });
+    state.hasActedThisTurn = false;
+    expect(await state.playMovementCard('bot_1', played.id)).toBe(true);
+    expect(pranks).toEqual(['bot_1:wands_2:banana:undefined']);
+    expect(departure).toBe('start');
+    expect(bot.hand).toHaveLength(3);
   });
 });

@@ -255,3 +255,21 @@ describe('bot turns', () => {
     expect(h.state.currentPlayer?.id).toBe('p1');
   });
 });
+
+describe('act launches', () => {
+  it('a bot turn in flight at an act launch neither plays into the new act nor blocks its bots', async () => {
+    const h = await table([botSeat('bot_1'), humanSeat('p1')]);
+    const asked: number[] = [];
+    withEngineMethod(h, 'compute_bot_turn', () => { asked.push(h.state.sessionEpoch); return 'EndTurn'; });
+    h.state.getPlayer('bot_1')!.hand = [card('wands_2')];
+    h.driver.flow.bots.processAI(h.state);
+    expect(h.driver.flow.bots._isProcessingAI).toBe(true);
+    h.state.resetForActLaunch(22);
+    const epoch = h.state.sessionEpoch;
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(asked).toEqual([]);
+    h.driver.flow.bots.processAI(h.state);
+    await vi.advanceTimersByTimeAsync(105);
+    expect(asked).toEqual([epoch]);
+  });
+});

@@ -45,17 +45,24 @@ run_node_tests() {
   add "$pass" "${fail:-0}"
 }
 
+# Vitest's JSON report gives the counts; a file that failed to load counts as a failure.
+count_vitest() {
+  if [ -f "$1" ]; then
+    local vp vf
+    read -r vp vf < <(node -e '
+      const r = require(process.argv[1]);
+      const broken = r.testResults.filter((s) => s.status === "failed" && s.assertionResults.length === 0).length;
+      console.log(r.numPassedTests, r.numFailedTests + broken);' "$PWD/$1")
+    add "$vp" "$vf"
+  else
+    add 0 1
+  fi
+}
+
 echo "[test] client unit suites (Vitest, real engine)"
+rm -f build/test-results/vitest.json
 (cd client && npx vitest run --reporter=default --reporter=json --outputFile.json=../build/test-results/vitest.json)
-if [ -f build/test-results/vitest.json ]; then
-  read -r vp vf < <(node -e '
-    const r = require("./build/test-results/vitest.json");
-    const failedSuites = r.testResults.filter((s) => s.status === "failed" && s.assertionResults.length === 0).length;
-    console.log(r.numPassedTests, r.numFailedTests + failedSuites);')
-  add "$vp" "$vf"
-else
-  add 0 1
-fi
+count_vitest build/test-results/vitest.json
 
 echo "[test] engine module in Node"
 run_node_tests wasm tests/wasm/
@@ -63,10 +70,11 @@ run_node_tests wasm tests/wasm/
 echo "[test] browser suites (Chromium)"
 run_node_tests browser client/tests/browser/
 
-if [ -d tests/soak ]; then
-  echo "[test] headless act soak"
-  run_node_tests soak tests/soak/
-fi
+echo "[test] headless act soak (100 acts, real engine)"
+rm -f build/test-results/soak.json
+(cd client && npx vitest run --config tests/soak/vitest.soak.config.ts --reporter=default --reporter=json \
+  --outputFile.json=../build/test-results/soak.json)
+count_vitest build/test-results/soak.json
 
 echo "$PASSED passed, $FAILED failed"
 [ "$FAILED" -eq 0 ]

@@ -172,8 +172,11 @@ function mergePlayer(state: GameState, seat: ClientPlayer, rp: WirePlayer, ctx: 
     const nodes = tree.filter((n): n is number => Number.isInteger(n) && n >= 1 && n <= 10);
     if (!sameList(toRaw(seat).treeNodes, nodes)) seat.treeNodes = nodes;
   }
+  // An explicit null settles the landing; only an absent key leaves the marker alone.
   const unsettled = field(raw, 'unsettledSpaceId', 'unsettled_space_id');
-  if (unsettled !== undefined) put(seat, 'unsettledSpaceId', nonBlank(unsettled) ? unsettled : null);
+  if (unsettled !== undefined || reportedNull(raw, 'unsettledSpaceId', 'unsettled_space_id')) {
+    put(seat, 'unsettledSpaceId', nonBlank(unsettled) ? unsettled : null);
+  }
 
   if (Array.isArray(rp.hand)) {
     if (!handUnchanged(toRaw(seat).hand, rp.hand)) seat.hand = rebuildHand(rp.hand);

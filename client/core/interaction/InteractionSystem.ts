@@ -3,7 +3,8 @@
 import type { Space } from '../board/types';
 import { buffRebate, getActiveDailyBuff, type RebateKind } from '../economy/dailyBuff';
 import { holdsSpace, stakeEntries } from '../economy/stakes';
-import { dispatchWasmCommand, ensureEngineInitialized, handleWasmCommandResult } from '../engine';
+import { handleWasmCommandResult, WasmBridge } from '../engine';
+import type { EngineBridge } from '../engine/WasmBridge';
 import type { CommandResult, GameCommand, InvestmentAction } from '../engine/types';
 import type { QueuedAction } from '../queue/types';
 import type { GameState } from '../state/GameState';
@@ -79,9 +80,12 @@ interface Outcome {
 
 export class InteractionSystem {
   hooks: InteractionHooks;
+  /** Engine bridge (default: the page's `WasmBridge`). */
+  readonly bridge: EngineBridge;
 
-  constructor(hooks: InteractionHooks = {}) {
+  constructor(hooks: InteractionHooks = {}, bridge: EngineBridge = WasmBridge) {
     this.hooks = hooks;
+    this.bridge = bridge;
   }
 
   private now(): number {
@@ -159,7 +163,7 @@ export class InteractionSystem {
   /** Sends one command; an engine failure is logged and read as "no result". */
   private send(state: GameState, owner: ClientPlayer, command: GameCommand): CommandResult | null {
     try {
-      const result = dispatchWasmCommand(state, owner.id, command);
+      const result = this.bridge.dispatchWasmCommand(state, owner.id, command);
       if (result) handleWasmCommandResult(state, result, owner.id, command);
       return result;
     } catch (error) {
@@ -181,7 +185,7 @@ export class InteractionSystem {
       // These dialogs come out of a resolved landing: a marker still on the seat is stale (a result that
       // cleared it with null may not have reached the seat) and would make the engine ask to resolve again.
       if (settlesLanding && owner.unsettledSpaceId) owner.unsettledSpaceId = null;
-      if (!state.engine) await ensureEngineInitialized(state);
+      if (!state.engine) await this.bridge.ensureEngineInitialized(state);
       const command = build();
       if (command) result = this.send(state, owner, command);
       after(result);

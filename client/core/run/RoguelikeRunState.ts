@@ -1,7 +1,7 @@
 // The run store: acts, seats, hands, turn accounting by cards played, the win and loss checks and the
 // act settlement. Relics, headlines, boss traits, the surreal layer and pranks plug in through
 // `RunExtensions` and do nothing while none is registered.
-import { markRaw, reactive } from 'vue';
+import { markRaw, reactive, toRaw } from 'vue';
 import type { Space } from '../board/types';
 import { computeNetWorth } from '../economy/netWorth';
 import { computeTurfChains, getTurfChainMultiplier, type TurfChainEdge } from '../economy/turfChains';
@@ -211,7 +211,8 @@ export class RoguelikeRunStore {
     const player = state.getPlayer(playerId);
     if (!player) return 0;
     const human = this.getLocalPlayer(state);
-    return computeNetWorth(state.board, player, {
+    // Read-only walks over the raw records: going through the reactive proxies costs several times more.
+    return computeNetWorth(toRaw(state.board), toRaw(player), {
       humanId: human && !human.isBot ? human.id : undefined,
       headlineId: this.activeHeadline?.id ?? null,
       turfChainBonusAdd: this.metaBonuses.turfChainBonusAdd,
@@ -220,7 +221,7 @@ export class RoguelikeRunStore {
   }
 
   computeTurfChains(state: GameState, playerId: string) {
-    return computeTurfChains(state.board, playerId);
+    return computeTurfChains(toRaw(state.board), playerId);
   }
 
   getTurfChainMultiplier(size: number): number {
@@ -231,7 +232,7 @@ export class RoguelikeRunStore {
 
   refreshTurfChains(state: GameState): void {
     const human = this.getLocalPlayer(state);
-    const chains = human ? computeTurfChains(state.board, human.id) : { sizeBySpaceId: {}, edges: [] };
+    const chains = human ? computeTurfChains(toRaw(state.board), human.id) : { sizeBySpaceId: {}, edges: [] };
     this.turfChainSizeBySpaceId = chains.sizeBySpaceId;
     this.turfChainEdges = chains.edges;
   }

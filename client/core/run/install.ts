@@ -3,6 +3,7 @@ import { installLandmarkUpgrades } from '../economy/landmarkUpgrade';
 import { InteractionSystem, installInteractionSystem, type InteractionHooks } from '../interaction/InteractionSystem';
 import type { GameState } from '../state/GameState';
 import { setTurnHooks } from '../turn/hooks';
+import { getTurnFlow } from '../turn/TurnFlow';
 import type { RoguelikeRunStore } from './RoguelikeRunState';
 
 export interface InstalledRun {
@@ -44,7 +45,10 @@ export function installRun(state: GameState, run: RoguelikeRunStore, interaction
     onHumanTurnStart: (s) => run.onHumanTurnStart(s),
     onLocalActionSettled: (s) => run.onLocalActionSettled(s),
   });
-  const interactions = installInteractionSystem(state, new InteractionSystem(runInteractionHooks(run, interactionExtras)));
+  // Interactions go through the same engine bridge as the table's turn flow (install that first).
+  const bridge = getTurnFlow(state)?.bridge;
+  const interactions = installInteractionSystem(state,
+    new InteractionSystem(runInteractionHooks(run, interactionExtras), bridge));
   installLandmarkUpgrades(state);
   return { run, interactions };
 }

@@ -45,6 +45,18 @@ describe('players and movement', () => {
     expect(t.queue.resumeCount).toBe(1);
   });
 
+  it('an explicit null landing marker settles the seat, an absent one leaves it', () => {
+    const t = table();
+    const p1 = t.state.getPlayer('p1')!;
+    p1.unsettledSpaceId = 'c';
+    const absent = result(t, {});
+    delete (absent.players[0] as Partial<WirePlayer>).unsettledSpaceId;
+    handleWasmCommandResult(t.state, absent, 'p1', 'EndTurn');
+    expect(p1.unsettledSpaceId).toBe('c');
+    handleWasmCommandResult(t.state, result(t, { changes: { p1: { unsettledSpaceId: null } } }), 'p1', 'EndTurn');
+    expect(p1.unsettledSpaceId).toBeNull();
+  });
+
   it('queues a teleport for a changed position only, and snaps the drawn position otherwise', () => {
     const t = table();
     t.state.getPlayer('bot_1')!.visualPosition = undefined;

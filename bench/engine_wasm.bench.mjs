@@ -72,4 +72,28 @@ for (let b = 0; b < 30; b++) {
 }
 batches.sort((a, b) => a - b);
 const median = batches[Math.floor(batches.length / 2)];
-console.log(JSON.stringify({ name: 'wasm_send_command_4_seats', median_us: median, failures }));
+
+// The script-side share of the call: turning the records into text and the answer back into objects.
+function medianOf(fn) {
+  for (let i = 0; i < 2000; i++) fn();
+  const runs = [];
+  for (let b = 0; b < 30; b++) {
+    const t0 = process.hrtime.bigint();
+    for (let i = 0; i < perBatch; i++) fn();
+    runs.push(Number(process.hrtime.bigint() - t0) / 1000 / perBatch);
+  }
+  runs.sort((a, b) => a - b);
+  return runs[Math.floor(runs.length / 2)];
+}
+const answerText = JSON.stringify(once());
+const stringifyUs = medianOf(() => JSON.stringify(players));
+const parseUs = medianOf(() => JSON.parse(answerText));
+console.log(
+  JSON.stringify({
+    name: 'wasm_send_command_4_seats',
+    median_us: median,
+    failures,
+    stringify_players_us: stringifyUs,
+    parse_result_us: parseUs,
+  }),
+);

@@ -9,12 +9,17 @@ build/native/bench/engine_bench --benchmark_format=json --benchmark_out=build/be
   --benchmark_out_format=json >/dev/null
 node bench/engine_wasm.bench.mjs >build/bench/engine_wasm.json
 node -e '
-  const nat = require("./build/bench/engine_native.json").benchmarks.find((b) => b.aggregate_name === "median");
+  // Google Benchmark writes NaN (e.g. the spread of an all-zero counter), which JSON has not.
+  const native = JSON.parse(require("fs").readFileSync("build/bench/engine_native.json", "utf8").replace(/-?\bnan\b/gi, "null"));
+  const nat = native.benchmarks.find((b) => b.aggregate_name === "median");
   const wasm = require("./build/bench/engine_wasm.json");
   const n = nat.real_time;
   console.log(`native median: ${n.toFixed(2)} us  (failed calls per run: ${nat.failed})`);
   console.log(`wasm   median: ${wasm.median_us.toFixed(2)} us  (failed calls: ${wasm.failures})`);
   console.log(`ratio wasm/native: ${(wasm.median_us / n).toFixed(2)}`);
+  console.log(`  of the wasm call, script JSON.stringify of the players: ${wasm.stringify_players_us.toFixed(2)} us, JSON.parse of the result: ${wasm.parse_result_us.toFixed(2)} us`);
+  const split = native.benchmarks.filter((b) => b.name.startsWith("BM_Split") || b.name.endsWith("JsonTree"));
+  for (const b of split) console.log(`  native ${b.name.replace(/^BM_/, "")}: ${b.real_time.toFixed(2)} us`);
 '
 for extra in bench/*.extra.sh; do
   [ -e "$extra" ] && bash "$extra"

@@ -34,12 +34,13 @@ inline nlohmann::json ring_board(int n) {
   return spaces;
 }
 
-inline nlohmann::json table_players(const nlohmann::json& fixture) {
-  nlohmann::json players = nlohmann::json::array();
+// Fields in the order the script benchmark writes them, so both parse the same text.
+inline nlohmann::ordered_json table_players(const nlohmann::json& fixture) {
+  nlohmann::ordered_json players = nlohmann::ordered_json::array();
   int seat = 0;
   for (const auto& hand : fixture["hands"]) {
     std::string id = seat == 0 ? "p1" : "bot_" + std::to_string(seat);
-    nlohmann::json cards = nlohmann::json::array();
+    nlohmann::ordered_json cards = nlohmann::ordered_json::array();
     int k = 0;
     for (const auto& card : hand) {
       cards.push_back({{"id", "inst_" + card.get<std::string>() + "_" + std::to_string(++k)}, {"cardId", card}});
@@ -54,10 +55,10 @@ inline nlohmann::json table_players(const nlohmann::json& fixture) {
                        {"shields", 0},
                        {"netWorth", 1500},
                        {"currentRealmId", 0},
-                       {"realmBuildings", nlohmann::json::array()},
+                       {"realmBuildings", nlohmann::ordered_json::array()},
                        {"position", "s" + std::to_string(seat * 3 + 1)},
-                       {"relics", nlohmann::json::array()},
-                       {"modifiers", nlohmann::json::array()},
+                       {"relics", nlohmann::ordered_json::array()},
+                       {"modifiers", nlohmann::ordered_json::array()},
                        {"hand", cards}});
     ++seat;
   }

@@ -32,11 +32,6 @@ uint64_t saturating_mul(uint64_t a, uint64_t b) {
   return product > kMax ? kMax : static_cast<uint64_t>(product);
 }
 
-uint64_t mul_div(uint64_t a, uint64_t b, uint64_t c) {
-  Uint128 q = static_cast<Uint128>(a) * b / c;
-  return q > kMax ? kMax : static_cast<uint64_t>(q);
-}
-
 uint64_t scale(double factor, double amount) {
   double v = std::trunc(factor * amount);
   if (!(v > 0)) return 0;  // also NaN
@@ -104,7 +99,8 @@ void jail_player(CommandContext& ctx, ecs::Entity player, bool self_inflicted, c
   jail->jail_turns = 1;
   std::string id = ctx.player_id_of(player);
   if (self_inflicted) {
-    if (auto* jailed = ctx.world().resource<JailedThisTurn>()) jailed->player_ids.insert(id);
+    if (ctx.world().resource<JailedThisTurn>() == nullptr) ctx.world().insert_resource(JailedThisTurn{});
+    ctx.world().resource<JailedThisTurn>()->player_ids.insert(id);
   }
   GameEvent event;
   event.type = GameEventType::Jailed;

@@ -17,8 +17,6 @@ uint32_t clamp_multiplier(uint32_t multiplier);
 
 uint64_t saturating_add(uint64_t a, uint64_t b);
 uint64_t saturating_mul(uint64_t a, uint64_t b);
-// a * b / c with a 128-bit intermediate (c > 0), saturated to 64 bits.
-uint64_t mul_div(uint64_t a, uint64_t b, uint64_t c);
 // trunc(factor * amount) for a non-negative factor, saturated to 64 bits.
 uint64_t scale(double factor, double amount);
 

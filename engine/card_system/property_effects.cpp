@@ -4,24 +4,11 @@
 
 #include "card_system/player_state.hpp"
 #include "card_system/shield.hpp"
+#include "economy_system/economy_rules.hpp"
 
 namespace velmora::cards {
 
 namespace {
-
-struct Holding {
-  uint64_t shares = 0, total = 0;
-};
-
-Holding holding_of(const Space& s, const std::string& player_id) {
-  Holding h;
-  if (!s.investor_shares) return h;
-  for (const auto& [id, count] : *s.investor_shares) {
-    h.total = saturating_add(h.total, count);
-    if (id == player_id) h.shares = count;
-  }
-  return h;
-}
 
 bool is_giant(const Space& s) { return s.is_giant_landmark.value_or(false); }
 
@@ -43,10 +30,9 @@ void collect_all_rents(CommandContext& ctx, ecs::Entity player, uint32_t multipl
       sum = saturating_add(sum, scale(factor, static_cast<double>(owned_rent(s))));
       continue;
     }
-    Holding h = holding_of(s, id);
-    if (h.shares == 0) continue;
-    uint64_t pool = s.investment_pool.value_or(0);
-    uint64_t value = h.shares >= h.total ? pool : mul_div(pool, h.shares, h.total);
+    if (economy::shares_of(s, id) == 0) continue;
+    // The same share value the investment rules pay out on a redeem.
+    const uint64_t value = economy::share_value(s, id);
     double base = std::max(0.15 * static_cast<double>(value), static_cast<double>(s.base_rent));
     sum = saturating_add(sum, scale(factor, base));
   }
@@ -78,7 +64,7 @@ void upgrade_all_owned(CommandContext& ctx, ecs::Entity player) {
       ctx.mark_space_mutated(s.id);
       continue;
     }
-    if (holding_of(s, id).shares == 0) continue;
+    if (economy::shares_of(s, id) == 0) continue;
     bool changed = false;
     if (uint64_t pool = s.investment_pool.value_or(0); pool > 0) {
       s.investment_pool = saturating_add(pool, std::max(pool / 5, s.base_rent));

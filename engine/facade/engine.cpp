@@ -165,7 +165,7 @@ void Engine::set_seed(uint64_t seed) {
 void Engine::set_board_text(std::string_view spaces_text) {
   ExclusiveCall guard(busy_);
   auto parsed = read_or_fail("[Engine] Failed to deserialize board: ", [&] {
-    wire::JsonTape tape;
+    auto& tape = tapes_[0];
     wire::parse_text(tape, spaces_text);
     return wire::read_spaces(wire::TapeView(tape));
   });
@@ -241,7 +241,8 @@ std::string Engine::send_command_text(std::string_view players_text, const std::
   constexpr const char* kPlayers = "[Engine] Failed to deserialize players: ";
   constexpr const char* kCommand = "[Engine] Failed to deserialize command: ";
   // Both texts are parsed before either is read, as the module always did.
-  wire::JsonTape players_tape, command_tape;
+  wire::JsonTape& players_tape = tapes_[0];
+  wire::JsonTape& command_tape = tapes_[1];
   read_or_fail(kPlayers, [&] { wire::parse_text(players_tape, players_text); });
   read_or_fail(kCommand, [&] { wire::parse_text(command_tape, command_text); });
   auto players = read_or_fail(kPlayers, [&] { return wire::read_players(wire::TapeView(players_tape)); });
@@ -271,10 +272,11 @@ wire::OJson Engine::compute_bot_turn(const wire::Json& players_json, const std::
 wire::OJson Engine::compute_bot_pending_action(const wire::Json& players_json, const std::string& player_id,
                                                const wire::Json& pending_json, const std::string& persona) {
   ExclusiveCall guard(busy_);
-  auto players = read_or_fail("[BotAI] compute_bot_pending_action: failed to deserialize players: ",
-                              [&] { return wire::read_bot_players(players_json); });
+  // The decision is read first: a malformed one is reported before the players.
   auto pending = read_or_fail("[Engine] Failed to deserialize pending action: ",
                               [&] { return wire::read_pending_action(pending_json); });
+  auto players = read_or_fail("[BotAI] compute_bot_pending_action: failed to deserialize players: ",
+                              [&] { return wire::read_bot_players(players_json); });
   try {
     return wire::write_command(velmora::compute_bot_pending_action(world_, players, player_id, pending, persona));
   } catch (const BotError& e) {
@@ -286,7 +288,7 @@ std::string Engine::compute_bot_turn_text(std::string_view players_text, const s
                                           const std::string& persona) {
   ExclusiveCall guard(busy_);
   auto players = read_or_fail("[BotAI] compute_bot_turn: failed to deserialize players: ", [&] {
-    wire::JsonTape tape;
+    auto& tape = tapes_[0];
     wire::parse_text(tape, players_text);
     return wire::read_bot_players(wire::TapeView(tape));
   });
@@ -304,11 +306,12 @@ std::string Engine::compute_bot_pending_action_text(std::string_view players_tex
   ExclusiveCall guard(busy_);
   constexpr const char* kPlayers = "[BotAI] compute_bot_pending_action: failed to deserialize players: ";
   constexpr const char* kPending = "[Engine] Failed to deserialize pending action: ";
-  wire::JsonTape players_tape, pending_tape;
-  read_or_fail(kPlayers, [&] { wire::parse_text(players_tape, players_text); });
+  wire::JsonTape& players_tape = tapes_[0];
+  wire::JsonTape& pending_tape = tapes_[1];
   read_or_fail(kPending, [&] { wire::parse_text(pending_tape, pending_text); });
-  auto players = read_or_fail(kPlayers, [&] { return wire::read_bot_players(wire::TapeView(players_tape)); });
   auto pending = read_or_fail(kPending, [&] { return wire::read_pending_action(wire::TapeView(pending_tape)); });
+  read_or_fail(kPlayers, [&] { wire::parse_text(players_tape, players_text); });
+  auto players = read_or_fail(kPlayers, [&] { return wire::read_bot_players(wire::TapeView(players_tape)); });
   try {
     wire::JsonWriter w;
     wire::write_command(w, velmora::compute_bot_pending_action(world_, players, player_id, pending, persona));

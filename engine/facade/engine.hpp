@@ -9,6 +9,7 @@
 
 #include "ecs/world.hpp"
 #include "wire/json_reader.hpp"
+#include "wire/json_tape.hpp"
 #include "wire/records.hpp"
 
 namespace velmora {
@@ -51,6 +52,8 @@ class Engine {
  private:
   ecs::World world_;
   bool busy_ = false;
+  // Scratch for the text entry points, kept so their buffers are reused between calls.
+  wire::JsonTape tapes_[2];
 };
 
 // Crossroads carry no price, owner, level or event and always hold a pool.

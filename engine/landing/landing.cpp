@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "card_system/player_state.hpp"
 #include "economy_system/economy_internal.hpp"
 #include "economy_system/economy_rules.hpp"
 #include "economy_system/economy_system.hpp"
@@ -42,12 +43,6 @@ Space& locate(BoardResource& board, const std::string& id) {
   return *board.find(fallback->id);
 }
 
-bool has_relic(CommandContext& ctx, ecs::Entity player, const char* relic) {
-  const auto* progression = ctx.try_component<Progression>(player);
-  return progression != nullptr &&
-         std::find(progression->relics.begin(), progression->relics.end(), relic) != progression->relics.end();
-}
-
 PendingAction dialog(PendingActionType type, const Space& space, uint64_t amount, const std::string& player_id) {
   PendingAction a;
   a.type = type;
@@ -74,7 +69,11 @@ std::optional<PendingAction> ranked_property(CommandContext& ctx, const Lander& 
       if (economy::shield_absorbs(ctx, lander.entity)) return std::nullopt;
       const auto* fatigue = ctx.try_component<Fatigue>(lander.entity);
       const double tiredness = 1.0 + 0.05 * static_cast<double>(fatigue ? fatigue->level.value_or(0) : 0);
-      const double rent = economy::rent_factor(ctx, owner) * economy::escalated_rent(space, p.rent_escalation) * tiredness;
+      // Factor, escalation, base rent, multiplier (1 in ranked), tiredness, in this
+      // order: truncation sees the same rounding as every other client of these rules.
+      const double exponent = space.level == 0 ? 0.0 : static_cast<double>(space.level - 1);
+      const double rent = economy::rent_factor(ctx, owner) * std::pow(p.rent_escalation, exponent) *
+                          static_cast<double>(space.base_rent) * 1.0 * tiredness;
       pay_money(ctx, lander.entity, economy::trunc_u64(rent), owner);
       return std::nullopt;
     }
@@ -128,19 +127,8 @@ std::optional<PendingAction> casual_property(CommandContext& ctx, const Lander& 
   return a;
 }
 
-void imprison(CommandContext& ctx, const Lander& lander) {
-  if (!ctx.ranked() && has_relic(ctx, lander.entity, "golden_key")) return;
-  auto* jail = ctx.try_component<JailState>(lander.entity);
-  if (jail == nullptr) throw component_error();
-  jail->in_jail = true;
-  jail->jail_turns = 1;
-  auto* jailed = ctx.world().resource<JailedThisTurn>();
-  if (jailed == nullptr) {
-    ctx.world().insert_resource(JailedThisTurn{});
-    jailed = ctx.world().resource<JailedThisTurn>();
-  }
-  jailed->player_ids.insert(lander.id);
-}
+// The one jailing rule of the engine (golden key, one turn, jailed-this-turn, "jailed" event).
+void imprison(CommandContext& ctx, const Lander& lander) { cards::jail_player(ctx, lander.entity, true, "Component"); }
 
 // Stores the event on the space (both modes) and asks the lander to read it.
 PendingAction offer_event(CommandContext& ctx, Space& space, SpaceEventConfig config, const std::string& player_id) {

@@ -425,6 +425,19 @@ TEST_F(Cards, CollectAllRentsSumsOwnedRentsAndDividends) {
   EXPECT_EQ(play_alone(doubled, "rents").money, 1000u + 3 * (50 + 120 + 500 + 37 + 300) + 1);  // 112.5 -> 112
 }
 
+// Dividends use the investment rules' share value, whose total of shares may
+// exceed 64 bits: a third of the pool here, not half of it.
+TEST_F(Cards, CollectAllRentsValuesSharesLikeARedeem) {
+  auto spaces = fx::ring_board(4);
+  constexpr uint64_t kHalfRange = uint64_t{1} << 63;
+  spaces[1].investment_pool = 3000;
+  spaces[1].investor_shares =
+      std::map<std::string, uint64_t>{{"p1", kHalfRange}, {"p2", kHalfRange}, {"p3", kHalfRange}};
+  board(spaces);
+  define("rents", {act(A::CollectAllRents)});
+  EXPECT_EQ(play_alone(fx::player("p1", "s0"), "rents").money, 1000u + 150);  // 15% of 1000
+}
+
 TEST_F(Cards, UpgradeAllOwnedRaisesOwnedAndCoInvestedSpaces) {
   auto spaces = fx::ring_board(8);
   spaces[1].owner_id = "p1";

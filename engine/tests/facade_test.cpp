@@ -249,3 +249,31 @@ TEST(ProcessDiceRoll, Table) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(Facade, BotPendingActionIsReadBeforeThePlayers) {
+  Engine engine;
+  Json bad_players = Json::array({Json{{"money", 5}}});
+  EXPECT_EQ(thrown_text([&] {
+              engine.compute_bot_pending_action(bad_players, "p1", Json::parse(R"({"type": "nope"})"), "aggressive");
+            }).rfind("[Engine] Failed to deserialize pending action: ", 0),
+            0u);
+  EXPECT_EQ(thrown_text([&] {
+              engine.compute_bot_pending_action_text(bad_players.dump(), "p1", R"({"type": "nope"})", "aggressive");
+            }).rfind("[Engine] Failed to deserialize pending action: ", 0),
+            0u);
+}
+
+TEST(Wire, ModifierIdTravelsFirst) {
+  auto m = wire::read_modifier(Json::parse(R"({"id": "wasm_mod_shield_3", "type": "shield", "durationTurns": 2, "value": 0})"));
+  EXPECT_EQ(m.id, "wasm_mod_shield_3");
+  auto out = wire::write_modifier(m);
+  EXPECT_EQ(out.begin().key(), "id");
+  m.id.reset();
+  EXPECT_TRUE(wire::write_modifier(m)["id"].is_null());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -99,7 +99,10 @@ class Landing : public ::testing::Test {
 TEST_F(Landing, WellKnownIdsFallBackToTheFirstSpaceOfTheirKind) {
   engine.set_board({space("home", PropertyType::Start, {}), space("cell", PropertyType::Prison, {})});
   p(1).unsettled_space_id = "cell";
-  run(land("prison"));
+  auto jailed = run(land("prison"));
+  ASSERT_EQ(jailed.events.size(), 1u);  // reported like the card jailings
+  EXPECT_EQ(jailed.events[0].type, GameEventType::Jailed);
+  EXPECT_EQ(jailed.events[0].player_id, "p1");
   EXPECT_TRUE(p(1).in_jail.value_or(false));
   EXPECT_EQ(p(1).jail_turns, 1u);
   EXPECT_FALSE(p(1).unsettled_space_id);
@@ -166,6 +169,34 @@ TEST_F(Landing, RankedPropertyOutcomes) {
     }
     EXPECT_EQ(p(1).money, 1000 - c.paid);
     EXPECT_EQ(p(2).money, 1000 + c.paid);
+  }
+}
+
+// The rent is one product truncated once: factor x escalation x base rent x
+// tiredness, multiplied in that order (with a 1.2 escalation the order decides
+// whether 27 stays 27 or truncates to 26).
+TEST_F(Landing, RankedRentProductIsTakenInItsFixedOrder) {
+  struct Case {
+    uint64_t base_rent;
+    uint32_t level, fatigue;
+    uint64_t rent;
+  };
+  const Case cases[] = {
+      {10, 3, 5, 27},  // 1.5 * 1.44 * 10 * 1.25
+      {20, 3, 5, 54},
+      {15, 2, 0, 26},  // 1.5 * 1.2 rounds just below 1.8
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base_rent);
+    ranked();
+    engine.world().resource<GameDataResource>()->economy.rent_escalation_multiplier = 1.2;
+    board({owned("x", "p2", c.level, 200, c.base_rent)});
+    players = {player("p1"), player("p2")};
+    p(1).fatigue_level = c.fatigue;
+    p(2).modifiers = {{"rent_boost", 2, 0, std::nullopt}};
+    run(land("x"));
+    EXPECT_EQ(p(1).money, 1000 - c.rent);
+    EXPECT_EQ(p(2).money, 1000 + c.rent);
   }
 }
 

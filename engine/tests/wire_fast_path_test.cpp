@@ -138,21 +138,18 @@ Player full_player() {
 }
 
 std::vector<GameEvent> every_event() {
-  std::vector<GameEvent> out;
-  for (int t = 0; t <= static_cast<int>(GameEventType::EngineError); ++t) {
-    GameEvent e;
-    e.type = static_cast<GameEventType>(t);
-    e.player_id = "p1";
-    e.amount = -75;
-    e.node_id = "s4";
-    e.space = full_space();
-    e.modifiers = {Modifier{"frozen", 1, 1.5, "p2"}};
-    e.space_id = "s4";
-    e.new_level = 3;
-    e.cards = {"wands_3", "cups_2"};
-    e.message = "bad \\ news";
-    out.push_back(e);
-  }
+  GameEvent e;
+  e.player_id = "p1";
+  e.amount = -75;
+  e.node_id = "s4";
+  e.space = full_space();
+  e.modifiers = {Modifier{"frozen", 1, 1.5, "p2"}};
+  e.space_id = "s4";
+  e.new_level = 3;
+  e.cards = {"wands_3", "cups_2"};
+  e.message = "bad \\ news";
+  std::vector<GameEvent> out(static_cast<size_t>(GameEventType::EngineError) + 1, e);
+  for (size_t t = 0; t < out.size(); ++t) out[t].type = static_cast<GameEventType>(t);
   return out;
 }
 
@@ -269,6 +266,13 @@ std::string player_text(const std::string& extra = "", bool with_money = true) {
   return "[" + s + "}]";
 }
 
+// Many members (past the small-object path of the repeated-key check), then `tail`.
+std::string many_members(const std::string& tail) {
+  std::string s;
+  for (int i = 0; i < 40; ++i) s += "\"x" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  return s + tail;
+}
+
 TEST(WireFastPath, PlayerReadsAgreeIncludingReasons) {
   const std::string pending_choose =
       R"("pendingAction":{"type":"chooseDirection","spaceId":"f","amount":2,"multiplier":1,"isBackwards":false,)"
@@ -289,6 +293,8 @@ TEST(WireFastPath, PlayerReadsAgreeIncludingReasons) {
           player_text(R"("max_energy":7,"net_worth":9,"current_realm_id":2,"realm_buildings":[3])"),
           player_text(R"("maxEnergy":5,"max_energy":7)"),     // camel case wins over the alias
           player_text(R"("money":1,"money":2)"),              // a repeated key keeps its last value
+          player_text(many_members(R"("money":1,"gems":3,"money":2)")),
+          player_text(many_members(R"("gems":3)")),
           player_text(R"("piggy_bank":{"current_gems":1,"max_gems":5,"level":1},)"
                       R"("season_pass":{"xp":1,"is_premium":true,"claimed_free":[1],"claimed_premium":[]})"),
           player_text(R"("seasonPass":{"xp":1,"isPremium":true,"claimedFree":[]})"),

@@ -97,9 +97,9 @@ class EngineHandle {
   }
 
   // The hot calls without embind's per-character string copies: the wrapper
-  // encodes the argument texts one after the other into the input buffer,
-  // and decodes the answer ("k"/"e" + text) from answer_ptr(); the returned
-  // number is the answer's length.
+  // encodes the argument texts one after the other into the input buffer and
+  // decodes the answer text from answer_ptr(). The returned number is the
+  // answer's length: positive for the JSON result, negative for a failure text.
   unsigned input_buffer(unsigned bytes) {
     input_.resize(bytes);
     return static_cast<unsigned>(reinterpret_cast<uintptr_t>(input_.data()));
@@ -107,23 +107,23 @@ class EngineHandle {
   [[nodiscard]] unsigned answer_ptr() const {
     return static_cast<unsigned>(reinterpret_cast<uintptr_t>(answer_.data()));
   }
-  unsigned send_command_input(unsigned players_len, const std::string& player_id, unsigned command_len) {
+  int send_command_input(unsigned players_len, const std::string& player_id, unsigned command_len) {
     return answer([&] {
       auto in = inputs(players_len, command_len);
-      return ok_text(engine_.send_command_text(in[0], player_id, in[1]));
+      return engine_.send_command_text(in[0], player_id, in[1]);
     });
   }
-  unsigned compute_bot_turn_input(unsigned players_len, const std::string& player_id, const std::string& persona) {
+  int compute_bot_turn_input(unsigned players_len, const std::string& player_id, const std::string& persona) {
     return answer([&] {
       auto in = inputs(players_len, 0);
-      return ok_text(engine_.compute_bot_turn_text(in[0], player_id, persona));
+      return engine_.compute_bot_turn_text(in[0], player_id, persona);
     });
   }
-  unsigned compute_bot_pending_action_input(unsigned players_len, const std::string& player_id, unsigned pending_len,
-                                            const std::string& persona) {
+  int compute_bot_pending_action_input(unsigned players_len, const std::string& player_id, unsigned pending_len,
+                                       const std::string& persona) {
     return answer([&] {
       auto in = inputs(players_len, pending_len);
-      return ok_text(engine_.compute_bot_pending_action_text(in[0], player_id, in[1], persona));
+      return engine_.compute_bot_pending_action_text(in[0], player_id, in[1], persona);
     });
   }
 
@@ -137,9 +137,16 @@ class EngineHandle {
     return {all.substr(0, first), all.substr(first, second)};
   }
   template <class F>
-  unsigned answer(F body) {
-    answer_ = guarded(body);
-    return static_cast<unsigned>(answer_.size());
+  int answer(F body) {
+    try {
+      answer_ = body();
+      return static_cast<int>(answer_.size());
+    } catch (const velmora::BoundaryError& e) {
+      answer_ = e.what();
+    } catch (const std::exception& e) {
+      answer_ = std::string("[Engine] internal error: ") + e.what();
+    }
+    return -static_cast<int>(answer_.size());
   }
 
   velmora::Engine engine_;

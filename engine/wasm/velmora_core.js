@@ -86,13 +86,11 @@ function callWithTexts(handle, texts, call) {
     lengths.push(written);
     at += written;
   }
-  const length = call(lengths);
+  const length = call(lengths); // negative: the answer is a failure text
   const answer = handle.answer_ptr();
-  const bytes = core.HEAPU8.subarray(answer, answer + length);
-  if (bytes[0] === 107 /* k */) {
-    return length > 1 ? JSON.parse(decoder.decode(bytes.subarray(1))) : undefined;
-  }
-  throw decoder.decode(bytes.subarray(1));
+  const text = decoder.decode(core.HEAPU8.subarray(answer, answer + Math.abs(length)));
+  if (length < 0) throw text;
+  return JSON.parse(text);
 }
 
 function asText(value) {
@@ -164,8 +162,8 @@ export class Engine {
   }
 
   compute_bot_pending_action(players, playerId, pendingAction, persona) {
-    const p = toJson(players, '[BotAI] compute_bot_pending_action: failed to deserialize players: ');
     const a = toJson(pendingAction, '[Engine] Failed to deserialize pending action: ');
+    const p = toJson(players, '[BotAI] compute_bot_pending_action: failed to deserialize players: ');
     const h = this._h();
     const id = asText(playerId);
     const who = asText(persona);

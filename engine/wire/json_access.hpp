@@ -4,7 +4,9 @@
 // same checks and the same failure reasons. A view offers: kind(), the scalar
 // getters, str(), dump() (for reasons), find(key), for_each(f) over array
 // elements and for_each_member(f) over object members.
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <optional>
@@ -12,8 +14,6 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <cmath>
 
 #include "wire/json_reader.hpp"
 #include "wire/json_tape.hpp"
@@ -70,6 +70,15 @@ class NlohmannView {
 };
 
 class TapeView {
+  // Field names are short: a plain loop beats a call to memcmp, notably in WebAssembly.
+  static bool same_text(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+
  public:
   TapeView(const JsonTape& tape, uint32_t index = 0) : t_(&tape), i_(index) {}
 
@@ -88,10 +97,11 @@ class TapeView {
 
   // The last member with that key wins, as in nlohmann::json.
   [[nodiscard]] std::optional<TapeView> find(std::string_view key) const noexcept { return find_any({key}); }
-  // The first of `keys` (in their order) that is present. Most absent keys are
-  // answered from the object's key bits; in an object without repeated keys
-  // the scan starts after the previous match (readers ask for the fields in
-  // about the order they were written) and stops at the first spelling's match.
+  // The first of `keys` (in their order) that is present. Most absent keys
+  // are answered from the object's key bits. In an object without repeated
+  // keys the pass over its members starts where the previous lookup matched
+  // (readers ask for fields in about the order they are written) and stops at
+  // the first spelling's match.
   [[nodiscard]] std::optional<TapeView> find_any(std::initializer_list<std::string_view> keys) const noexcept {
     const auto& n = t_->node(i_);
     if (n.kind != ValueKind::Object) return std::nullopt;
@@ -105,28 +115,26 @@ class TapeView {
       bits |= JsonTape::key_bit(sigs[nkeys]);
       ++nkeys;
     }
-    if ((n.keys & bits) == 0) return std::nullopt;
-    const uint32_t first = i_ + 1;
-    const bool resume = !n.repeated_keys && n.cursor != 0;
-    uint32_t k = resume ? n.cursor : first;
+    if ((n.key_bits & bits) == 0) return std::nullopt;
+    const JsonTape::Member* members = t_->members_of(n);
+    const bool unique = !n.repeated_keys;
+    uint32_t m = unique && n.cursor < n.count ? n.cursor : 0;
     size_t best = nkeys;  // index in `keys` of the match so far
     uint32_t found = 0;
-    for (uint32_t m = 0; m < n.count; ++m) {
-      if (k == n.end) k = first;
-      const uint32_t sig = t_->node(k).count;
-      const uint32_t next = t_->node(k + 1).end;
+    for (uint32_t visited = 0; visited < n.count; ++visited, ++m) {
+      if (m == n.count) m = 0;
+      const uint32_t sig = members[m].signature;
       for (size_t a = 0; a < nkeys && a <= best; ++a) {
-        if (sig == sigs[a] && t_->string_at(k) == keys.begin()[a]) {
+        if (sig == sigs[a] && same_text(t_->string_at(members[m].key), keys.begin()[a])) {
           best = a;
-          found = k + 1;
+          found = members[m].key + 1;
           break;
         }
       }
-      if (best == 0 && !n.repeated_keys) {
-        n.cursor = next;
+      if (best == 0 && unique) {
+        n.cursor = m + 1;
         break;
       }
-      k = next;
     }
     if (best == nkeys) return std::nullopt;
     return TapeView(*t_, found);
@@ -325,71 +333,71 @@ std::vector<T> list(const V& o, Keys keys, bool req, F convert) {
 
 template <class V>
 uint64_t req_u64(const V& o, Keys k) {
-  return required(o, k, as_u64<V>);
+  return required(o, k, [](const V& v, std::string_view key) { return as_u64(v, key); });
 }
 template <class V>
 uint32_t req_u32(const V& o, Keys k) {
-  return required(o, k, as_u32<V>);
+  return required(o, k, [](const V& v, std::string_view key) { return as_u32(v, key); });
 }
 template <class V>
 int64_t req_i64(const V& o, Keys k) {
-  return required(o, k, as_i64<V>);
+  return required(o, k, [](const V& v, std::string_view key) { return as_i64(v, key); });
 }
 template <class V>
 int32_t req_i32(const V& o, Keys k) {
-  return required(o, k, as_i32<V>);
+  return required(o, k, [](const V& v, std::string_view key) { return as_i32(v, key); });
 }
 template <class V>
 double req_f64(const V& o, Keys k) {
-  return required(o, k, as_f64<V>);
+  return required(o, k, [](const V& v, std::string_view key) { return as_f64(v, key); });
 }
 template <class V>
 bool req_bool(const V& o, Keys k) {
-  return required(o, k, as_bool<V>);
+  return required(o, k, [](const V& v, std::string_view key) { return as_bool(v, key); });
 }
 template <class V>
 std::string req_string(const V& o, Keys k) {
-  return required(o, k, as_string<V>);
+  return required(o, k, [](const V& v, std::string_view key) { return as_string(v, key); });
 }
 template <class V>
 std::optional<uint64_t> opt_u64(const V& o, Keys k) {
-  return optional(o, k, as_u64<V>);
+  return optional(o, k, [](const V& v, std::string_view key) { return as_u64(v, key); });
 }
 template <class V>
 std::optional<uint32_t> opt_u32(const V& o, Keys k) {
-  return optional(o, k, as_u32<V>);
+  return optional(o, k, [](const V& v, std::string_view key) { return as_u32(v, key); });
 }
 template <class V>
 std::optional<int64_t> opt_i64(const V& o, Keys k) {
-  return optional(o, k, as_i64<V>);
+  return optional(o, k, [](const V& v, std::string_view key) { return as_i64(v, key); });
 }
 template <class V>
 std::optional<int32_t> opt_i32(const V& o, Keys k) {
-  return optional(o, k, as_i32<V>);
+  return optional(o, k, [](const V& v, std::string_view key) { return as_i32(v, key); });
 }
 template <class V>
 std::optional<double> opt_f64(const V& o, Keys k) {
-  return optional(o, k, as_f64<V>);
+  return optional(o, k, [](const V& v, std::string_view key) { return as_f64(v, key); });
 }
 template <class V>
 std::optional<bool> opt_bool(const V& o, Keys k) {
-  return optional(o, k, as_bool<V>);
+  return optional(o, k, [](const V& v, std::string_view key) { return as_bool(v, key); });
 }
 template <class V>
 std::optional<std::string> opt_string(const V& o, Keys k) {
-  return optional(o, k, as_string<V>);
+  return optional(o, k, [](const V& v, std::string_view key) { return as_string(v, key); });
 }
 template <class V>
 std::vector<uint32_t> list_u32(const V& o, Keys k, bool req = false) {
-  return list<uint32_t>(o, k, req, as_u32<V>);
+  return list<uint32_t>(o, k, req, [](const V& v, std::string_view key) { return as_u32(v, key); });
 }
 template <class V>
 std::vector<double> list_f64(const V& o, Keys k, bool req = false) {
-  return list<double>(o, k, req, as_f64<V>);
+  return list<double>(o, k, req, [](const V& v, std::string_view key) { return as_f64(v, key); });
 }
 template <class V>
 std::vector<std::string> list_string(const V& o, Keys k, bool req = false) {
-  return list<std::string>(o, k, req, as_string<V>);
+  return list<std::string>(o, k, req, [](const V& v, std::string_view key) { return as_string(v, key); });
 }
 
 }  // namespace view

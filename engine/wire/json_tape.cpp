@@ -1,31 +1,17 @@
 #include "wire/json_tape.hpp"
 
+#include "wire/json_text.hpp"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 
 namespace velmora::wire {
 
 namespace {
 
 constexpr bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
-
-// Length of the valid UTF-8 sequence starting at `p` (RFC 3629: no overlong
-// forms, no surrogates, nothing above U+10FFFF), or 0 when it is invalid.
-size_t utf8_sequence(const unsigned char* p, size_t avail) noexcept {
-  const unsigned char c = p[0];
-  auto cont = [&](size_t k, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
-    return k < avail && p[k] >= lo && p[k] <= hi;
-  };
-  if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
-  if (c == 0xE0) return cont(1, 0xA0) && cont(2) ? 3 : 0;
-  if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return cont(1) && cont(2) ? 3 : 0;
-  if (c == 0xED) return cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
-  if (c == 0xF0) return cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
-  if (c >= 0xF1 && c <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
-  if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
-  return 0;
-}
 
 int hex_value(char c) noexcept {
   if (c >= '0' && c <= '9') return c - '0';
@@ -69,11 +55,11 @@ void JsonTape::skip_ws() noexcept {
 
 bool JsonTape::parse_literal(std::string_view word, ValueKind kind, bool value) {
   if (text_.substr(pos_, word.size()) != word) return fail("invalid literal");
-  Node n;
+  // Built in place: a node assembled on the stack and copied stalls on store forwarding.
+  Node& n = nodes_.emplace_back();
   n.kind = kind;
   n.b = value;
-  n.end = static_cast<uint32_t>(nodes_.size() + 1);
-  nodes_.push_back(n);
+  n.end = static_cast<uint32_t>(nodes_.size());
   pos_ += word.size();
   return true;
 }
@@ -104,7 +90,7 @@ bool JsonTape::decode_escaped(size_t start, uint32_t& offset, uint32_t& length) 
       return fail("control character in string");
     }
     if (c >= 0x80) {
-      size_t len = utf8_sequence(bytes + i, text_.size() - i);
+      size_t len = text::utf8_sequence(bytes + i, text_.size() - i);
       if (len == 0) {
         pos_ = i;
         return fail("invalid UTF-8 in string");
@@ -172,9 +158,11 @@ bool JsonTape::parse_string(bool is_key) {
   const size_t start = pos_ + 1;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text_.data());
   const size_t n = text_.size();
-  size_t i = start;
-  Node node;
+  size_t i = start + text::plain_prefix(bytes + start, n - start);
+  const auto index = static_cast<uint32_t>(nodes_.size());
+  Node& node = nodes_.emplace_back();
   node.kind = ValueKind::String;
+  node.end = index + 1;
   while (true) {
     if (i >= n) {
       pos_ = i;
@@ -200,45 +188,66 @@ bool JsonTape::parse_string(bool is_key) {
       ++i;
       continue;
     }
-    size_t len = utf8_sequence(bytes + i, n - i);
+    size_t len = text::utf8_sequence(bytes + i, n - i);
     if (len == 0) {
       pos_ = i;
       return fail("invalid UTF-8 in string");
     }
     i += len;
   }
-  node.end = static_cast<uint32_t>(nodes_.size() + 1);
-  nodes_.push_back(node);
-  if (is_key) nodes_.back().count = key_signature(string_at(static_cast<uint32_t>(nodes_.size() - 1)));
+  if (is_key) node.count = key_signature(string_at(index));
   return true;
 }
 
-// A member's key: also notes in the object whether a key repeats, so lookups
-// in objects without repeats may stop at the first match.
 bool JsonTape::parse_key() {
   if (pos_ >= text_.size() || text_[pos_] != '"') return fail("expected a key");
   if (!parse_string(true)) return false;
   const auto key = static_cast<uint32_t>(nodes_.size() - 1);
-  Node& object = nodes_[open_.back()];
-  const uint32_t signature = nodes_[key].count;
-  const uint64_t bit = key_bit(signature);
-  if ((object.keys & bit) != 0 && !object.repeated_keys) {
-    const std::string_view name = string_at(key);
-    uint32_t k = open_.back() + 1;
-    for (uint32_t m = 0; m < object.count; ++m) {
-      if (nodes_[k].count == signature && string_at(k) == name) {
-        object.repeated_keys = true;
-        break;
-      }
-      k = nodes_[k + 1].end;
-    }
-  }
-  object.keys |= bit;
+  open_members_.push_back(Member{nodes_[key].count, key});
   skip_ws();
   if (pos_ >= text_.size() || text_[pos_] != ':') return fail("expected ':'");
   ++pos_;
   skip_ws();
   return true;
+}
+
+// Moves the object's members from the open stack to their own contiguous run
+// and notes whether a key repeats, so lookups elsewhere may stop at the first match.
+void JsonTape::close_object(uint32_t index) {
+  Node& object = nodes_[index];
+  const size_t start = object.members;  // while open: where its members begin on the open stack
+  object.members = static_cast<uint32_t>(members_.size());
+  members_.insert(members_.end(), open_members_.begin() + static_cast<std::ptrdiff_t>(start), open_members_.end());
+  open_members_.resize(start);
+  const Member* m = members_.data() + object.members;
+  const uint32_t n = object.count;
+  auto same_key = [&](const Member& a, const Member& b) {
+    return a.signature == b.signature && string_at(a.key) == string_at(b.key);
+  };
+  for (uint32_t i = 0; i < n; ++i) {
+    const uint64_t bit = key_bit(m[i].signature);
+    // Only a key whose bit is already set can repeat an earlier one.
+    if ((object.key_bits & bit) != 0 && n <= 32 && !object.repeated_keys) {
+      for (uint32_t j = 0; j < i; ++j) {
+        if (same_key(m[i], m[j])) {
+          object.repeated_keys = true;
+          break;
+        }
+      }
+    }
+    object.key_bits |= bit;
+  }
+  if (n <= 32) return;
+  std::vector<Member> sorted(m, m + n);
+  std::sort(sorted.begin(), sorted.end(), [&](const Member& a, const Member& b) {
+    return a.signature != b.signature ? a.signature < b.signature : string_at(a.key) < string_at(b.key);
+  });
+  for (uint32_t i = 1; i < n; ++i) {
+    if (same_key(sorted[i], sorted[i - 1])) {
+      object.repeated_keys = true;
+      return;
+    }
+  }
 }
 
 bool JsonTape::parse_number() {
@@ -276,8 +285,8 @@ bool JsonTape::parse_number() {
     while (i < n && is_digit(text_[i])) ++i;
     is_float = true;
   }
-  Node node;
-  node.end = static_cast<uint32_t>(nodes_.size() + 1);
+  Node& node = nodes_.emplace_back();
+  node.end = static_cast<uint32_t>(nodes_.size());
   if (!is_float) {
     // Integers that do not fit 64 bits become floating point, as nlohmann::json does.
     uint64_t mag = 0;
@@ -310,7 +319,6 @@ bool JsonTape::parse_number() {
     node.kind = ValueKind::Float;
     node.d = d;
   }
-  nodes_.push_back(node);
   pos_ = i;
   return true;
 }
@@ -320,10 +328,19 @@ bool JsonTape::parse(std::string_view text) {
   pos_ = 0;
   nodes_.clear();
   open_.clear();
+  members_.clear();
+  open_members_.clear();
   decoded_.clear();
   error_.clear();
-  // Roughly one node per 6 bytes of typical record text.
-  nodes_.reserve(text.size() / 6 + 4);
+  // Roughly one node per 6 bytes of typical record text. A tape kept between
+  // calls lets go of the memory of a far larger earlier text.
+  const size_t expected = text.size() / 6 + 4;
+  if (nodes_.capacity() > (size_t{1} << 16) && nodes_.capacity() > 4 * expected) {
+    std::vector<Node>().swap(nodes_);
+    std::vector<Member>().swap(members_);
+    std::string().swap(decoded_);
+  }
+  nodes_.reserve(expected);
   const size_t n = text.size();
 
   skip_ws();
@@ -334,16 +351,17 @@ bool JsonTape::parse(std::string_view text) {
     bool scalar = true;
     if (c == '{' || c == '[') {
       if (open_.size() >= kMaxDepth) return fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels");
-      Node node;
-      node.kind = c == '{' ? ValueKind::Object : ValueKind::Array;
       open_.push_back(static_cast<uint32_t>(nodes_.size()));
-      nodes_.push_back(node);
+      Node& node = nodes_.emplace_back();
+      node.kind = c == '{' ? ValueKind::Object : ValueKind::Array;
+      node.members = static_cast<uint32_t>(open_members_.size());
       ++pos_;
       skip_ws();
       const char close = c == '{' ? '}' : ']';
       if (pos_ < n && text_[pos_] == close) {
         ++pos_;
         nodes_[open_.back()].end = static_cast<uint32_t>(nodes_.size());
+        if (c == '{') close_object(open_.back());
         open_.pop_back();
       } else {
         scalar = false;
@@ -383,6 +401,7 @@ bool JsonTape::parse(std::string_view text) {
       if (d != (object ? '}' : ']')) return fail(object ? "expected ',' or '}'" : "expected ',' or ']'");
       ++pos_;
       parent.end = static_cast<uint32_t>(nodes_.size());
+      if (object) close_object(open_.back());
       open_.pop_back();
     }
     if (need_value) continue;

@@ -22,15 +22,21 @@ class JsonTape {
   struct Span {
     uint32_t offset, length;
   };
+  // An object's member as its lookups see it: the key's signature and the
+  // key node (the value follows it). An object's members are contiguous.
+  struct Member {
+    uint32_t signature, key;
+  };
   struct Node {
     ValueKind kind = ValueKind::Null;
-    bool decoded = false;         // String: the text lives in the decoded buffer
-    bool repeated_keys = false;   // Object: some key occurs twice
-    uint32_t end = 0;             // index one past this node's subtree
-    uint32_t count = 0;           // Array/Object: elements or members; key String: key_signature
-    mutable uint32_t cursor = 0;  // Object: key node where the next lookup starts
+    bool decoded = false;        // String: the text lives in the decoded buffer
+    bool repeated_keys = false;  // Object: some key occurs twice
+    uint32_t end = 0;            // index one past this node's subtree
+    uint32_t count = 0;          // Array/Object: elements or members; key String: key_signature
+    uint32_t members = 0;        // Object: index of its first Member
+    mutable uint32_t cursor = 0;  // Object: member where the next lookup starts
     union {
-      uint64_t keys;  // Object: one bit per key signature, to answer most misses at once
+      uint64_t key_bits;  // Object: one bit per key signature (key_bit), to answer most misses at once
       bool b;
       uint64_t u;
       int64_t i;
@@ -51,6 +57,7 @@ class JsonTape {
                      : text_.substr(n.s.offset, n.s.length);
   }
   [[nodiscard]] size_t size() const noexcept { return nodes_.size(); }
+  [[nodiscard]] const Member* members_of(const Node& object) const noexcept { return members_.data() + object.members; }
 
   static constexpr uint64_t key_bit(uint32_t signature) noexcept {
     return uint64_t{1} << ((signature * 2654435761u) >> 26);
@@ -67,6 +74,7 @@ class JsonTape {
   bool fail(std::string reason);
   bool parse_string(bool is_key);
   bool parse_key();
+  void close_object(uint32_t index);
   bool parse_number();
   bool parse_literal(std::string_view word, ValueKind kind, bool value);
   bool decode_escaped(size_t start, uint32_t& offset, uint32_t& length);
@@ -76,6 +84,8 @@ class JsonTape {
   size_t pos_ = 0;
   std::vector<Node> nodes_;
   std::vector<uint32_t> open_;  // indices of the containers being filled
+  std::vector<Member> members_;  // of every closed object, each object's run contiguous
+  std::vector<Member> open_members_;  // of the open objects, innermost last
   std::string decoded_;
   std::string error_;
 };

@@ -2,32 +2,18 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
 #include "wire/json_reader.hpp"
+#include "wire/json_text.hpp"
 
 namespace velmora::wire {
 
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
-
-// Length of the valid UTF-8 sequence at `p`, or 0 when it is invalid.
-size_t utf8_sequence(const unsigned char* p, size_t avail) noexcept {
-  const unsigned char c = p[0];
-  auto cont = [&](size_t k, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
-    return k < avail && p[k] >= lo && p[k] <= hi;
-  };
-  if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
-  if (c == 0xE0) return cont(1, 0xA0) && cont(2) ? 3 : 0;
-  if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return cont(1) && cont(2) ? 3 : 0;
-  if (c == 0xED) return cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
-  if (c == 0xF0) return cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
-  if (c >= 0xF1 && c <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
-  if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
-  return 0;
-}
 
 }  // namespace
 
@@ -38,11 +24,19 @@ void JsonWriter::grow(size_t n) {
 }
 
 void JsonWriter::append_string(std::string_view s) {
-  put('"');
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   const size_t n = s.size();
+  size_t i = text::plain_prefix(p, n);
+  if (i == n) {  // the common case: nothing to escape
+    char* at = room(n + 2);
+    at[0] = '"';
+    std::memcpy(at + 1, s.data(), n);
+    at[n + 1] = '"';
+    len_ += n + 2;
+    return;
+  }
+  put('"');
   size_t run = 0;  // start of the bytes not yet copied
-  size_t i = 0;
   while (i < n) {
     const unsigned char c = p[i];
     if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
@@ -50,7 +44,7 @@ void JsonWriter::append_string(std::string_view s) {
       continue;
     }
     if (c >= 0x80) {
-      if (size_t len = utf8_sequence(p + i, n - i)) {
+      if (size_t len = text::utf8_sequence(p + i, n - i)) {
         i += len;
         continue;
       }

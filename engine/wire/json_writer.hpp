@@ -37,6 +37,18 @@ class JsonWriter {
     append_string(name);
     put(':');
   }
+  // A field name spelled in the code: plain ASCII, written without an escape check.
+  template <size_t N>
+  void key(const char (&name)[N]) {
+    separate();
+    constexpr size_t n = N - 1;
+    char* at = room(n + 3);
+    at[0] = '"';
+    for (size_t i = 0; i < n; ++i) at[i + 1] = name[i];
+    at[n + 1] = '"';
+    at[n + 2] = ':';
+    len_ += n + 3;
+  }
 
   void string(std::string_view s) {
     separate();

@@ -98,6 +98,7 @@ template <class V>
 Modifier modifier(const V& j) {
   view::expect_object(j, "struct Modifier");
   Modifier m;
+  m.id = view::opt_string(j, {"id"});
   m.type = view::req_string(j, {"type"});
   m.duration_turns = view::req_u32(j, {"durationTurns", "duration_turns"});
   m.value = view::req_f64(j, {"value"});

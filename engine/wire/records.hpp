@@ -16,6 +16,8 @@ struct Modifier {
   uint32_t duration_turns = 0;
   double value = 0;
   std::optional<std::string> source_player_id;
+  // Engine-made modifiers are named "wasm_mod_<type>_<n>" or "shield_granted_<n>".
+  std::optional<std::string> id = std::nullopt;
   friend bool operator==(const Modifier&, const Modifier&) = default;
 };
 

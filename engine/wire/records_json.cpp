@@ -51,6 +51,7 @@ Modifier read_modifier(const Json& j) { return readers::modifier(NlohmannView(j)
 
 OJson write_modifier(const Modifier& m) {
   OJson o = OJson::object();
+  o["id"] = out_opt_str(m.id);
   o["type"] = m.type;
   o["durationTurns"] = m.duration_turns;
   o["value"] = m.value;

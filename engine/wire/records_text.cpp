@@ -80,6 +80,8 @@ void card_actions(JsonWriter& w, const std::vector<CardAction>& actions) {
 
 void write_modifier(JsonWriter& w, const Modifier& m) {
   w.begin_object();
+  w.key("id");
+  opt_string(w, m.id);
   w.key("type");
   w.string(m.type);
   w.key("durationTurns");

@@ -219,7 +219,8 @@ export class InteractionSystem {
         is_backwards: action.isBackwards === true,
       },
     }), () => {});
-    if (!owner.isBot) this.hooks.onCrossroadsChosen?.(state, owner);
+    // A choice the engine did not take is no crossroads passed.
+    if (result && !owner.isBot) this.hooks.onCrossroadsChosen?.(state, owner);
     return result !== null;
   }
 
@@ -406,7 +407,8 @@ export class InteractionSystem {
             rebate('redeem', out.payout);
             if (coInvestors) state.addLog('log_system', { msg: texts.rugPull(owner.name, out.payout, spaceName) });
             else state.addLog('log_redeemed_project', { player: owner.name, space: spaceName, amount: action.redeemAmount });
-          } else if (choice === 'shortAttack') {
+          } else if (choice === 'shortAttack' && r) {
+            // Only an attack the engine carried out strikes the tower and leaves a peel behind.
             out.deferred.push(() => {
               const gain = owner.money - moneyBefore;
               state.emitVisualEvent('tower_strike', { spaceId, playerId: owner.id, targetId: rival });

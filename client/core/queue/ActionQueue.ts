@@ -1,5 +1,6 @@
 // Plays the steps of a turn one at a time: animations, prompts, landings and turn ends.
 import { reactive } from 'vue';
+import { formatAmount } from '../engine/texts';
 import type { GameState } from '../state/GameState';
 import type { ClientPlayer, PendingAction } from '../state/types';
 import type { NamedTimerRegistry } from '../state/TimerRegistry';
@@ -269,7 +270,7 @@ export class ActionQueue implements ActionQueueControl {
       }
       case 'FLOAT_TEXT': {
         const amount = Number((action.payload as AmountPayload | undefined)?.amount ?? 0);
-        const text = amount >= 0 ? `+$${amount}` : `-$${Math.abs(amount)}`;
+        const text = amount >= 0 ? `+$${formatAmount(amount)}` : `-$${formatAmount(Math.abs(amount))}`;
         state.delegates.floatText?.(text, { color: amount >= 0 ? FLOAT_GAIN_COLOR : FLOAT_LOSS_COLOR });
         return this.delay(WAITS.floatText);
       }

@@ -2,6 +2,7 @@
 // act settlement. Relics, headlines, boss traits, the surreal layer and pranks plug in through
 // `RunExtensions` and do nothing while none is registered.
 import { markRaw, reactive, toRaw } from 'vue';
+import { getSpacePosition } from '../board/topologies';
 import type { Space } from '../board/types';
 import { computeNetWorth } from '../economy/netWorth';
 import { computeTurfChains, getTurfChainMultiplier, type TurfChainEdge } from '../economy/turfChains';
@@ -334,6 +335,8 @@ export class RoguelikeRunStore {
 
     state.currentTopologyId = act.topologyId;
     state.boardStore.initBoard(act.topologyId);
+    // The camera starts the act over the new board's start, not where the last act left it.
+    state.cameraSmoothPos = getSpacePosition('start', act.topologyId);
 
     const seats = this.buildSeats(state, act, tier, cash);
     state.players = seats;

@@ -1,6 +1,7 @@
 // Where a card would take the human: walked on the client's board before the card is played.
 import type { Space } from '../board/types';
 import { holdsSpace, stakeEntries } from '../economy/stakes';
+import { formatAmount } from '../engine/texts';
 import type { CardAction } from '../state/gameData';
 import type { CardInstance, ClientPlayer } from '../state/types';
 
@@ -29,8 +30,6 @@ interface Stride {
   steps: number;
   backwards: boolean;
   random: boolean;
-  /** Jumps pick a branch by themselves and never stop at a fork. */
-  jump: boolean;
 }
 
 function effectsOf(card: CardInstance): CardAction[] {
@@ -41,12 +40,12 @@ function effectsOf(card: CardInstance): CardAction[] {
 function strideOf(card: CardInstance): Stride {
   const effects = effectsOf(card);
   const walk = effects.find((e) => e.type === 'Walk' || e.type === 'Jump') as { type: string; value: number } | undefined;
-  if (walk) return { steps: Math.abs(walk.value), backwards: walk.value < 0, random: false, jump: walk.type === 'Jump' };
+  if (walk) return { steps: Math.abs(walk.value), backwards: walk.value < 0, random: false };
   const back = effects.find((e) => e.type === 'Backwards') as { value: number } | undefined;
-  if (back) return { steps: Math.abs(back.value), backwards: back.value >= 0, random: false, jump: false };
+  if (back) return { steps: Math.abs(back.value), backwards: back.value >= 0, random: false };
   const random = effects.find((e) => e.type === 'WalkRandom' || e.type === 'JumpRandom') as { type: string; max?: number } | undefined;
-  if (random) return { steps: Number(random.max) || 6, backwards: false, random: true, jump: random.type === 'JumpRandom' };
-  return { steps: Math.max(0, Number(card.maxSteps) || 0), backwards: false, random: false, jump: false };
+  if (random) return { steps: Number(random.max) || 6, backwards: false, random: true };
+  return { steps: Math.max(0, Number(card.maxSteps) || 0), backwards: false, random: false };
 }
 
 function shortName(name: string): string {
@@ -81,7 +80,9 @@ export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, r
     const options = all.filter((id) => id !== previous && byId.has(id));
     const choices = options.length > 0 ? options : all.filter((id) => byId.has(id));
     if (choices.length === 0) break;
-    if (choices.length > 1 && !stride.jump) { stopsAtFork = true; break; }
+    // A walk stops here for the player's choice; a jump takes a branch the engine draws at random.
+    // Either way the landing past this point is not known yet.
+    if (choices.length > 1) { stopsAtFork = true; break; }
     previous = current;
     current = choices[0]!;
     path.push(current);
@@ -112,8 +113,8 @@ export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, r
   else if (target.type === 'start') { en = '🏁 Land on Start · Double Bonus!'; zh = '🏁 停在起点 · 双倍奖励！'; }
   else if (target.type === 'crossroads') { en = '🚇 Golden Hub · Jackpot'; zh = '🚇 黄金枢纽 · 奖池'; }
   else if (ownerStatus === 'mine') { en = '⬆️ Your Turf · Upgrade'; zh = '⬆️ 你的地盘 · 升级'; }
-  else if (ownerStatus === 'boss') { en = `⚠️ Rival Turf · Est. Toll -${toll}`; zh = `⚠️ 对手地盘 · 预计过路费 -${toll}`; }
-  else if (ownerStatus === 'free') { en = `🏛️ Claim Turf · ${price}`; zh = `🏛️ 抢占地盘 · ${price}`; }
+  else if (ownerStatus === 'boss') { en = `⚠️ Rival Turf · Est. Toll -${formatAmount(toll)}`; zh = `⚠️ 对手地盘 · 预计过路费 -${formatAmount(toll)}`; }
+  else if (ownerStatus === 'free') { en = `🏛️ Claim Turf · ${formatAmount(price)}`; zh = `🏛️ 抢占地盘 · ${formatAmount(price)}`; }
   else { en = `📍 ${shortName(name)}`; zh = `📍 ${shortName(name)}`; }
   if (passesStart) { en += ' · 🏁Pass Start'; zh += ' · 🏁经过起点'; }
   if (delta > 0) { en = `🧭+1 · ${en}`; zh = `🧭+1 · ${zh}`; }

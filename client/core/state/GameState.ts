@@ -1,6 +1,7 @@
 // The client's single copy of the table: players, board, logs, turn bookkeeping and pending interactions.
 import { reactive, shallowRef, type ShallowRef } from 'vue';
 import type { Space } from '../board/types';
+import { getActiveDailyBuff } from '../economy/dailyBuff';
 import type { EngineLike } from '../engine/types';
 import type { ActionQueueLike } from '../queue/types';
 import type { BoardStoreLike, GameFlowDelegates } from './collaborators';
@@ -187,6 +188,11 @@ export class GameState {
 
   getNearestSpace(fromId: string, type: string): Space | null {
     return this.boardStore.getNearestSpace(fromId, type);
+  }
+
+  /** The player's daily tarot buff while it lasts; an expired one is cleared as it is read. */
+  getActiveDailyBuff(player: ClientPlayer | null | undefined, now: number = Date.now()): string | null {
+    return getActiveDailyBuff(player, now);
   }
 
   // ---- pending actions ----------------------------------------------------------------------------

@@ -17,3 +17,4 @@ export type { BoardStoreLike, GameFlowDelegates, FloatTextOptions } from './coll
 export { createInertActionQueue, type InertActionQueue } from './inertActionQueue';
 export { GameLifecycle, FIRST_FRAME_EVENT, FIRST_FRAME_WAIT_MS } from './GameLifecycle';
 export { installAutoSaveFlush } from './autoSaveFlush';
+export { LOG_TEXTS, formatLogEntry, type LogTextKey, type LogTranslator } from './logTexts';

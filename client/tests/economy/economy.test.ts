@@ -172,5 +172,9 @@ describe('daily buffs', () => {
     expect(getActiveDailyBuff(p, 1000)).toBe('emperor_discount');
     expect(getActiveDailyBuff(p, 1001)).toBeNull();
     expect(p.activeDailyBuff).toBeNull();
+    p.activeDailyBuff = { type: 'sun_rent_bonus', expiryTime: 1000 };
+    const { state } = makeTable([p]);
+    expect(state.getActiveDailyBuff(p, 999)).toBe('sun_rent_bonus');
+    expect(state.getActiveDailyBuff(p, 1001)).toBeNull();
   });
 });

@@ -50,7 +50,7 @@ describe('players and movement', () => {
     const p1 = t.state.getPlayer('p1')!;
     p1.unsettledSpaceId = 'c';
     const absent = result(t, {});
-    delete (absent.players[0] as Partial<WirePlayer>).unsettledSpaceId;
+    delete (absent.players![0] as Partial<WirePlayer>).unsettledSpaceId;
     handleWasmCommandResult(t.state, absent, 'p1', 'EndTurn');
     expect(p1.unsettledSpaceId).toBe('c');
     handleWasmCommandResult(t.state, result(t, { changes: { p1: { unsettledSpaceId: null } } }), 'p1', 'EndTurn');

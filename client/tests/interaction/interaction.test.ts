@@ -169,6 +169,21 @@ describe('targets and events', () => {
   });
 });
 
+describe('the crossroads hook', () => {
+  it.each([
+    ['a fork the engine walks on', 'a', 1],
+    ['a branch the engine refuses', 'ghost', 0],
+  ])('%s', async (_label, next, calls) => {
+    quiet();
+    const crossroads = vi.fn();
+    const { state } = await table(1000, { onCrossroadsChosen: crossroads });
+    pending(state, { type: 'chooseDirection', playerId: 'p1', amount: 2, availablePaths: [[next]] });
+    await state.resolvePathSelection(0);
+    expect(sent()).toMatchObject({ ResolvePath: { next_node_id: next } });
+    expect(crossroads).toHaveBeenCalledTimes(calls);
+  });
+});
+
 describe('rival holder', () => {
   it.each([
     ['the owner above level 0', { ownerId: 'b1', level: 2 }, 'b1'],
@@ -262,6 +277,19 @@ describe('after-effects of investment answers through the engine', async () => {
     expect(plant).toHaveBeenCalledWith(state, 'b', 'banana_trap', 'p1');
     const strike = state.visualEvents.find((e) => e.type === 'tower_strike');
     expect(strike?.payload).toEqual({ spaceId: 'a', playerId: 'p1', targetId: 'b1' });
+  });
+
+  it.skipIf(!ready)('a short attack the engine refuses strikes nothing and plants no peel', async () => {
+    const { warn } = quiet();
+    const plant = vi.fn();
+    const { state } = await staked({ b1: 1000 }, { plantStreetTrap: plant });
+    // A space the engine does not know (the record still leads on to `b`).
+    const action = pending(state, dialog({ spaceId: 'ghost', space: { ...state.getSpace('a')!, id: 'ghost' } }));
+    await state.resolvePendingAction(true, false, { investmentAction: 'shortAttack' }, action);
+    expect(warn.mock.calls.some((c) => String(c[0]).includes('ResolveInvestment failed'))).toBe(true);
+    expect(plant).not.toHaveBeenCalled();
+    expect(state.visualEvents.some((e) => e.type === 'tower_strike')).toBe(false);
+    expect(state.getPlayer('p1')!.money).toBe(2000);
   });
 
   it.skipIf(!ready)('skipping past a co-invested space is charged by the bouncers, or costs a shield', async () => {

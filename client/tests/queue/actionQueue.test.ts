@@ -84,6 +84,24 @@ describe('waits', () => {
   });
 });
 
+describe('floating money', () => {
+  it.each([
+    [1200, '+$1,200', '#10B981'],
+    [-35000, '-$35,000', '#EF4444'],
+    [75, '+$75', '#10B981'],
+  ])('floats %i as %s in %s, then waits at most ANIMATION_MAX_DELAY', async (amount, text, color) => {
+    const { state, queue } = table();
+    const floats: Array<[string, unknown]> = [];
+    state.delegates.floatText = (t, options) => { floats.push([t, options?.color]); };
+    queue.push({ type: 'FLOAT_TEXT', playerId: 'p1', payload: { amount }, description: 'money' });
+    await vi.advanceTimersByTimeAsync(0);
+    expect(floats).toEqual([[text, color]]);
+    expect(queue.isProcessing).toBe(true);
+    await vi.advanceTimersByTimeAsync(550);
+    expect(queue.isProcessing).toBe(false);
+  });
+});
+
 describe('per-action watchdog', () => {
   it('abandons an action whose handler hangs after 12000 ms and runs the next one', async () => {
     const { state, queue } = table();

@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { BoardStore } from '../../core/board/boardStore';
+import { getSpacePosition } from '../../core/board/topologies';
 import {
   computeMetaBonuses, createRoguelikeRunState, getActDefinition, type RoguelikeRunStore, type RunMetaPort,
 } from '../../core/run';
@@ -10,7 +11,12 @@ import { NamedTimerRegistry } from '../../core/state/TimerRegistry';
 import type { CardInstance } from '../../core/state/types';
 import { createRunCardInstance } from '../../core/run/runCards';
 import { computeLandingPreview } from '../../core/run/landingPreview';
-import { human as seat, ringBoard } from '../state/fixtures';
+import { human as seat, makeTable, ringBoard } from '../state/fixtures';
+import { createDefaultBoard } from '../../core/board/boardFactory';
+import { ensureEngineInitialized } from '../../core/engine';
+import type { CommandResult } from '../../core/engine/types';
+import { sanitizePlayersForWasm } from '../../core/engine/sanitize';
+import { CardCatalog } from '../../core/state/CardCatalog';
 
 afterEach(() => vi.restoreAllMocks());
 
@@ -123,6 +129,7 @@ describe('starting a run and launching act 1', () => {
     expect(run.phase).toBe('playing');
     expect(run.actIndex).toBe(1);
     expect(state.currentTopologyId).toBe('midtown-manhattan');
+    expect(state.cameraSmoothPos).toEqual(getSpacePosition('start', 'midtown-manhattan'));
     expect(state.players[0]).toMatchObject({ money: 3350 + 12 * 80, shields: 1 });
     expect(run.turnsRemaining).toBe(14);
     run.relics = ['tax_haven_lawyer'];
@@ -250,17 +257,64 @@ describe('landing preview', () => {
     void human;
   });
 
-  it('stops a walk at a fork but lets a jump pick its way, noting a pass of the start', () => {
+  // The engine asks at a fork for a walk and draws a random branch for a jump: past a fork the preview
+  // cannot know the landing, so both stop there.
+  it.each([
+    ['walk', 'Walk'],
+    ['jump', 'Jump'],
+  ] as const)('stops a %s at a fork', (_label, type) => {
     const board = ringBoard(); // start → a → b → c → hub → {start, a}
-    const player = seat('p1');
-    const walk = computeLandingPreview({ board, player }, card('w6', [{ type: 'Walk', value: 6 }]), false, 0)!;
-    expect(walk).toMatchObject({ path: ['start', 'a', 'b', 'c', 'hub'], stopsAtFork: true, summaryEn: '🔀 4 ➔ Crossroads Fork' });
-    const jump = computeLandingPreview({ board, player }, card('j6', [{ type: 'Jump', value: 6 }]), false, 0)!;
-    expect(jump).toMatchObject({ path: ['start', 'a', 'b', 'c', 'hub', 'start', 'a'], stopsAtFork: false, passesStart: true });
-    expect(jump.summaryEn.endsWith(' · 🏁Pass Start')).toBe(true);
-    const onStart = computeLandingPreview({ board, player: { ...player, position: 'b', visualPosition: 'b' } },
-      card('j3', [{ type: 'Jump', value: 3 }]), false, 0)!;
+    const preview = computeLandingPreview({ board, player: seat('p1') }, card('x6', [{ type, value: 6 }]), false, 0)!;
+    expect(preview).toMatchObject({
+      path: ['start', 'a', 'b', 'c', 'hub'], targetId: 'hub', stopsAtFork: true, summaryEn: '🔀 4 ➔ Crossroads Fork',
+    });
+  });
+
+  it('notes a pass of the start, and a landing on it', () => {
+    const board = [ // start → x → y → start, no fork
+      { ...ringBoard()[0]!, nextNodes: ['x'] },
+      { ...ringBoard()[1]!, id: 'x', nextNodes: ['y'] },
+      { ...ringBoard()[2]!, id: 'y', nextNodes: ['start'] },
+    ];
+    const player = { ...seat('p1'), position: 'y', visualPosition: 'y' };
+    const around = computeLandingPreview({ board, player }, card('j3', [{ type: 'Jump', value: 3 }]), false, 0)!;
+    expect(around).toMatchObject({ path: ['y', 'start', 'x', 'y'], stopsAtFork: false, passesStart: true });
+    expect(around.summaryEn.endsWith(' · 🏁Pass Start')).toBe(true);
+    const onStart = computeLandingPreview({ board, player }, card('j1', [{ type: 'Jump', value: 1 }]), false, 0)!;
     expect(onStart.summaryEn).toBe('🏁 Land on Start · Double Bonus!');
+  });
+
+  it('lands where the engine walks every fixed-stride card on the first board, or stops at the fork it meets', async () => {
+    const board = createDefaultBoard('lower-manhattan');
+    const t = makeTable([seat('p1', 5000)], () => board);
+    t.state.boardStore.initBoard();
+    const engine = (await ensureEngineInitialized(t.state))!;
+    const cards = CardCatalog.getAllCardDefinitions().filter((c) => {
+      const effects = JSON.stringify(c.casualMode?.effects.length ? c.casualMode.effects : c.rankedMode.effects);
+      return /"(Walk|Jump|Backwards)"/.test(effects) && !/Teleport|Swap|Chance|Fly|Random/.test(effects);
+    });
+    expect(cards.length).toBeGreaterThan(20);
+    const wrong: string[] = [];
+    for (const from of board) {
+      for (const def of cards) {
+        for (const reversed of [false, true]) {
+          const player = t.state.players[0]!;
+          Object.assign(player, { position: from.id, visualPosition: from.id, previousPosition: null });
+          player.hand = [{ ...def, id: `inst_${def.cardId}_0_1_1` }];
+          const preview = computeLandingPreview({ board, player }, player.hand[0]!, reversed, 0)!;
+          const body = { card_id: player.hand[0]!.id, multiplier: 1 };
+          const res = engine.send_command(sanitizePlayersForWasm(t.state.players), 'p1',
+            reversed ? { PlayReversedCard: body } : { PlayCard: body }) as CommandResult;
+          const walked = res.path ?? [];
+          const landed = res.players?.find((p) => p.id === 'p1')?.position;
+          const ok = preview.stopsAtFork
+            ? preview.path.every((id, i) => walked[i] === id)
+            : landed === preview.targetId && res.pendingAction?.type !== 'chooseDirection';
+          if (!ok) wrong.push(`${def.cardId}${reversed ? ' reversed' : ''} from ${from.id}: ${preview.path.join('>')} vs ${walked.join('>')}`);
+        }
+      }
+    }
+    expect(wrong.slice(0, 5)).toEqual([]);
   });
 
   it('reads the owner of the target', async () => {
@@ -274,6 +328,8 @@ describe('landing preview', () => {
     target.investorShares = { b1: 400 };
     target.investmentPool = 400;
     expect(run.computeLandingPreview(state, one, false, 0)).toMatchObject({ ownerStatus: 'boss', estimatedToll: 100 });
+    target.investmentPool = 9000;
+    expect(run.computeLandingPreview(state, one, false, 0)!.summaryEn).toBe('⚠️ Rival Turf · Est. Toll -2,250');
     target.investorShares = { p1: 10 };
     expect(run.computeLandingPreview(state, one, false, 0)!.summaryEn).toBe('⬆️ Your Turf · Upgrade');
   });

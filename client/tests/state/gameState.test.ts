@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { AUTOSAVE_DELAY_MS } from '../../core/state/GameState';
+import { formatLogEntry } from '../../core/state/logTexts';
 import { bot, human, makeTable } from './fixtures';
 
 afterEach(() => {
@@ -99,6 +100,26 @@ describe('logs and visual events', () => {
     expect(state.visualEvents).toHaveLength(20);
     expect(state.visualEvents[0]?.payload).toEqual({ i: 2 });
     expect(state.visualEvents[19]?.id).toMatch(/^[0-9a-z]{9}$/);
+  });
+
+  it.each([
+    ['log_system', { msg: 'Hello' }, 'Hello'],
+    ['log_card_used', { player: 'Ann', card: 'The Chariot' }, 'Ann used the The Chariot card!'],
+    ['log_bought_property', { player: 'Ann', space: 'SoHo Lot #4', price: 160 }, 'Ann bought SoHo Lot #4 for $160.'],
+    ['log_upgraded_property', { player: 'Ann', space: 'Times Square', level: 3 }, 'Ann upgraded Times Square to Level 3.'],
+    ['log_invested_project', { player: 'Ann', space: 'High Line', amount: 500 },
+      'Ann invested $500 into High Line, boosting project valuation!'],
+    ['log_redeemed_project', { player: 'Ann', space: 'High Line', amount: 12640 }, 'Ann redeemed their stake in High Line for $12,640!'],
+    ['eco_msg_landmark_invested', { player: 'Ann', space: 'Big Ben', amount: 900 },
+      'Ann acquired Big Ben in a landmark buyout for $900!'],
+    ['log_unknown_key', { player: 'Ann' }, 'log_unknown_key'],
+  ])('renders %s with its English default', (key, params, text) => {
+    expect(formatLogEntry({ key, params })).toBe(text);
+  });
+
+  it('fills a translated template and leaves a missing placeholder visible', () => {
+    const zh = (key: string, en: string) => (key === 'log_card_used' ? '{player} 使用了 {card}！' : en);
+    expect(formatLogEntry({ key: 'log_card_used', params: { player: '安' } }, zh)).toBe('安 使用了 {card}！');
   });
 });
 

@@ -48,7 +48,7 @@ test('a casual play costs the clamped multiplier in energy, scales money and ref
   const p = r.players[0];
   assert.equal(p.energy, 2);
   assert.equal(p.money, 1500 + 5 * 500);
-  assert.deepEqual(p.modifiers, [{ type: 'double_rent', durationTurns: 2, value: 0, sourcePlayerId: null }]);
+  assert.deepEqual(p.modifiers, [{ id: 'wasm_mod_double_rent_0', type: 'double_rent', durationTurns: 2, value: 0, sourcePlayerId: null }]);
   assert.equal(p.hand.length, 3);
   for (const c of p.hand) assert.match(c.id, new RegExp(`^inst_${c.cardId}_\\d+$`));
   assert.deepEqual(r.path, ['start']);

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "core/command_context.hpp"
 #include "wire/records.hpp"
 
@@ -9,8 +7,5 @@ namespace velmora {
 // A command handler runs one command for the active player of `ctx`; it
 // throws EngineError when a rule forbids it or something it needs is absent.
 using CommandHandler = void (*)(CommandContext& ctx, const GameCommand& command);
-
-// Used by a command whose rules are not in this build yet.
-[[noreturn]] void not_available(const GameCommand& command);
 
 }  // namespace velmora

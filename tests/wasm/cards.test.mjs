@@ -3,26 +3,11 @@
 // target choice, reproducible draws, and the bot entry points.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadCore, player, ringBoard, thrown } from './helpers.mjs';
+import { forkBoard as sharedForkBoard, loadCore, player, ringBoard, space, thrown } from './helpers.mjs';
 
 const m = await loadCore();
-
-function space(id, type, nextNodes, extra = {}) {
-  return { id, name: id, type, color: 'none', price: 0, baseRent: 0, level: 0, nextNodes, ...extra };
-}
-
-function forkBoard() {
-  return [
-    space('start', 'start', ['a']),
-    space('a', 'property', ['fork'], { price: 100, baseRent: 10 }),
-    space('fork', 'event', ['l1', 'r1']),
-    space('l1', 'property', ['l2'], { price: 100, baseRent: 10 }),
-    space('l2', 'property', ['join'], { price: 100, baseRent: 10 }),
-    space('r1', 'property', ['r2'], { price: 100, baseRent: 10 }),
-    space('r2', 'property', ['join'], { price: 100, baseRent: 10 }),
-    space('join', 'property', ['start'], { price: 100, baseRent: 10 }),
-  ];
-}
+// The fork here is an event space, so a stop at it is not a crossroads pool.
+const forkBoard = () => sharedForkBoard('event');
 
 // An engine whose catalogue also holds the given cards ({id: effects}).
 function engineWith(board, cards = {}, mode = 'casual') {

@@ -56,3 +56,22 @@ export function thrown(fn) {
   }
   return undefined;
 }
+
+export function space(id, type, nextNodes, extra = {}) {
+  return { id, name: id, type, color: 'none', price: 0, baseRent: 0, level: 0, nextNodes, ...extra };
+}
+
+/** start -> a -> fork -> {l1 -> l2, r1 -> r2} -> join -> start. */
+export function forkBoard(forkType = 'crossroads') {
+  const street = { price: 100, baseRent: 10 };
+  return [
+    space('start', 'start', ['a']),
+    space('a', 'property', ['fork'], street),
+    space('fork', forkType, ['l1', 'r1']),
+    space('l1', 'property', ['l2'], street),
+    space('l2', 'property', ['join'], street),
+    space('r1', 'property', ['r2'], street),
+    space('r2', 'property', ['join'], street),
+    space('join', 'property', ['start'], street),
+  ];
+}

@@ -2,27 +2,9 @@
 // pools, start reward, reproducible random steps, EndTurn and the gem purchases.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadCore, player, ringBoard, thrown } from './helpers.mjs';
+import { forkBoard, loadCore, player, ringBoard, thrown } from './helpers.mjs';
 
 const m = await loadCore();
-
-function space(id, type, nextNodes, extra = {}) {
-  return { id, name: id, type, color: 'none', price: 0, baseRent: 0, level: 0, nextNodes, ...extra };
-}
-
-// start -> a -> fork -> {l1 -> l2, r1 -> r2} -> join -> start; the fork is a crossroads.
-function forkBoard() {
-  return [
-    space('start', 'start', ['a']),
-    space('a', 'property', ['fork'], { price: 100, baseRent: 10 }),
-    space('fork', 'crossroads', ['l1', 'r1']),
-    space('l1', 'property', ['l2'], { price: 100, baseRent: 10 }),
-    space('l2', 'property', ['join'], { price: 100, baseRent: 10 }),
-    space('r1', 'property', ['r2'], { price: 100, baseRent: 10 }),
-    space('r2', 'property', ['join'], { price: 100, baseRent: 10 }),
-    space('join', 'property', ['start'], { price: 100, baseRent: 10 }),
-  ];
-}
 
 function engineOn(board, mode = 'casual') {
   const e = new m.Engine();

@@ -4,7 +4,6 @@ import {
   getRivalPropertyOwnerId, InteractionSystem, installInteractionSystem, type InteractionHooks,
 } from '../../core/interaction';
 import type { PendingAction } from '../../core/state/types';
-import { engineSupports } from '../support/engineProbe';
 import { bot, human, makeTable, space } from '../state/fixtures';
 
 afterEach(() => vi.restoreAllMocks());
@@ -199,10 +198,8 @@ describe('rival holder', () => {
   });
 });
 
-describe('economic results through the engine', async () => {
-  const ready = await engineSupports({ ResolveInvestment: { space_id: 'x', action: 'skip' } });
-
-  it.skipIf(!ready)('an investment of 500 under the emperor buff refunds 100 after the engine took 500', async () => {
+describe('economic results through the engine', () => {
+  it('an investment of 500 under the emperor buff refunds 100 after the engine took 500', async () => {
     quiet();
     const invested = vi.fn();
     const { state } = await table(2000, { onPropertyInvested: invested });
@@ -218,7 +215,7 @@ describe('economic results through the engine', async () => {
     expect(invested).toHaveBeenCalledWith(state, state.getPlayer('p1'), 'a', 500);
   });
 
-  it.skipIf(!ready)('a refused investment logs nothing and pays no rebate', async () => {
+  it('a refused investment logs nothing and pays no rebate', async () => {
     quiet();
     const { state } = await table(2000);
     state.getPlayer('p1')!.activeDailyBuff = { type: 'emperor_discount', expiryTime: Date.now() + 60000 };
@@ -230,9 +227,7 @@ describe('economic results through the engine', async () => {
   });
 });
 
-describe('after-effects of investment answers through the engine', async () => {
-  const ready = await engineSupports({ ResolveInvestment: { space_id: 'x', action: 'skip' } });
-
+describe('after-effects of investment answers through the engine', () => {
   /** p1 stands on `a` (price 100, rent 15) whose pool of 1000 belongs to the given stakes. */
   async function staked(shares: Record<string, number>, hooks: InteractionHooks = {}, money = 2000) {
     const t = await table(money, hooks);
@@ -252,7 +247,7 @@ describe('after-effects of investment answers through the engine', async () => {
 
   const msgs = (state: ReturnType<typeof makeTable>['state']) => state.logs.map((l) => String(l.params.msg ?? l.key));
 
-  it.skipIf(!ready)('a hostile takeover logs the blimp buyout, strikes the tower and counts as an investment', async () => {
+  it('a hostile takeover logs the blimp buyout, strikes the tower and counts as an investment', async () => {
     quiet();
     const invested = vi.fn();
     const { state } = await staked({ b1: 1000 }, { onPropertyInvested: invested });
@@ -265,7 +260,7 @@ describe('after-effects of investment answers through the engine', async () => {
     expect(invested).toHaveBeenCalledWith(state, state.getPlayer('p1'), 'a', 1050);
   });
 
-  it.skipIf(!ready)('a short attack loots the pool, logs the raid and plants a banana peel on the next space', async () => {
+  it('a short attack loots the pool, logs the raid and plants a banana peel on the next space', async () => {
     quiet();
     const plant = vi.fn();
     const { state } = await staked({ b1: 1000 }, { plantStreetTrap: plant });
@@ -279,7 +274,7 @@ describe('after-effects of investment answers through the engine', async () => {
     expect(strike?.payload).toEqual({ spaceId: 'a', playerId: 'p1', targetId: 'b1' });
   });
 
-  it.skipIf(!ready)('a short attack the engine refuses strikes nothing and plants no peel', async () => {
+  it('a short attack the engine refuses strikes nothing and plants no peel', async () => {
     const { warn } = quiet();
     const plant = vi.fn();
     const { state } = await staked({ b1: 1000 }, { plantStreetTrap: plant });
@@ -292,7 +287,7 @@ describe('after-effects of investment answers through the engine', async () => {
     expect(state.getPlayer('p1')!.money).toBe(2000);
   });
 
-  it.skipIf(!ready)('skipping past a co-invested space is charged by the bouncers, or costs a shield', async () => {
+  it('skipping past a co-invested space is charged by the bouncers, or costs a shield', async () => {
     quiet();
     const paid = await staked({ b1: 1000 });
     await paid.state.resolvePendingAction(false, false, undefined, pending(paid.state, dialog()));
@@ -308,7 +303,7 @@ describe('after-effects of investment answers through the engine', async () => {
     expect(msgs(shielded.state)).toContain('🛡️😎 P1 flashed a fake VIP press badge (-1🛡️) and slipped past [space_a] for free!');
   });
 
-  it.skipIf(!ready)('a redeem among co-investors pulls the rug, pays the sun rebate and reports the payout to the run', async () => {
+  it('a redeem among co-investors pulls the rug, pays the sun rebate and reports the payout to the run', async () => {
     quiet();
     const payout = vi.fn();
     const { state } = await staked({ b1: 500, p1: 500 }, { onCashPayout: payout });
@@ -321,7 +316,7 @@ describe('after-effects of investment answers through the engine', async () => {
     expect(payout).toHaveBeenCalledWith(state, state.getPlayer('p1'), 500);
   });
 
-  it.skipIf(!ready)('a bot investment reports the rival landing to the run, not an investment', async () => {
+  it('a bot investment reports the rival landing to the run, not an investment', async () => {
     quiet();
     const invested = vi.fn();
     const rival = vi.fn();

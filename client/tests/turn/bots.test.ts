@@ -1,4 +1,4 @@
-import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { EngineLike } from '../../core/engine/types';
 import type { PendingAction } from '../../core/state/types';
 import { normalizeEarlyTurnInvestmentAction } from '../../core/turn/BotController';
@@ -166,21 +166,7 @@ describe('engine decisions', () => {
 });
 
 describe('the real engine\'s decisions', () => {
-  let engineAnswers = false;
-  beforeAll(async () => {
-    const h = await headlessTable([botSeat('bot_1'), humanSeat('p1')]);
-    try {
-      h.state.engine!.compute_bot_pending_action(JSON.parse(JSON.stringify(h.state.players)), 'bot_1',
-        { type: 'playEvent', cardId: 'moon', eventType: 'tarot' }, 'aggressive');
-      engineAnswers = true;
-    } catch (error) {
-      engineAnswers = !String(error).includes('is not available yet');
-    }
-    h.driver.dispose();
-  });
-
-  it('answers every interaction kind through compute_bot_pending_action', async (ctx) => {
-    if (!engineAnswers) ctx.skip();
+  it('answers every interaction kind through compute_bot_pending_action', async () => {
     const h = await botTable(100000);
     h.state.currentTurnCount = 9;
     const calls = recordResolvers(h.state);

@@ -201,17 +201,15 @@ TEST(Facade, GameDataReplaceAndKeepOnFailure) {
   EXPECT_EQ(engine.get_game_data()["rules"]["goRewardAmount"], 777);
 }
 
-TEST(Facade, UnfinishedCommandsNeverPretendToSucceed) {
-  // Whatever a handler answers, a command either succeeds with every player
-  // record back or fails with the standard text.
+TEST(Facade, RuleFailuresUseTheStandardTextAndLeaveNoEntities) {
   Engine engine;
   Json players = Json::array({player_json("p1"), player_json("p2")});
-  try {
-    auto out = engine.send_command(players, "p1", Json("BuyEnergy"));
-    EXPECT_EQ(out["players"].size(), 2u);
-  } catch (const BoundaryError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("[Engine] BuyEnergy failed: ", 0), 0u) << e.what();
-  }
+  EXPECT_EQ(thrown_text([&] { engine.send_command(players, "p1", Json::parse(R"({"PlayCard": {"card_id": "x"}})")); })
+                .rfind("[Engine] PlayCard failed: ComponentMissing(\"", 0),
+            0u);
+  EXPECT_EQ(engine.world().entity_count(), 0u);
+  auto out = engine.send_command(players, "p1", Json("EndTurn"));
+  EXPECT_EQ(out["players"].size(), 2u);
   EXPECT_EQ(engine.world().entity_count(), 0u);
 }
 

@@ -84,23 +84,15 @@ test('set_seed takes a 64-bit BigInt and the board keeps snake-case and colour a
   e.free();
 });
 
-test('commands without their rules in this build fail with the standard text', () => {
+test('results carry null relay fields and rule failures use the standard text', () => {
   const e = new m.Engine();
   e.set_board(ringBoard());
-  for (const cmd of ['EndTurn', { PlayCard: { card_id: 'wands_3' } }, { ResolveSpace: { space_id: 's1', multiplier: 1, ignore_rent: false } }]) {
-    const name = typeof cmd === 'string' ? cmd : Object.keys(cmd)[0];
-    let result;
-    const err = thrown(() => {
-      result = e.send_command([player('p1', { hand: [{ id: 'inst_wands_3_1', cardId: 'wands_3' }] })], 'p1', cmd);
-    });
-    if (err !== undefined) {
-      assert.equal(typeof err, 'string');
-      assert.ok(err.startsWith(`[Engine] ${name} failed: `), err);
-    } else {
-      assert.equal(result.frenzyTurnsLeft, null);
-      assert.equal(result.authoritativeState, null);
-      assert.equal(result.players.length, 1);
-    }
-  }
+  const result = e.send_command([player('p1'), player('p2')], 'p1', 'EndTurn');
+  assert.equal(result.frenzyTurnsLeft, null);
+  assert.equal(result.authoritativeState, null);
+  assert.deepEqual(result.players.map((p) => p.id), ['p1', 'p2']);
+  const err = thrown(() => e.send_command([player('p1', { hand: [] })], 'p1', { PlayCard: { card_id: 'wands_3' } }));
+  assert.equal(typeof err, 'string');
+  assert.match(err, /^\[Engine\] PlayCard failed: ComponentMissing\("Card 'wands_3' not found in hand: /);
   e.free();
 });

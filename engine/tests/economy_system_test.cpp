@@ -13,6 +13,7 @@
 #include "economy_system/famous_landmarks.hpp"
 #include "facade/engine.hpp"
 #include "fixtures/boards.hpp"
+#include "fixtures/engine_table.hpp"
 
 namespace velmora {
 namespace {
@@ -35,31 +36,10 @@ GameCommand invest_cmd(std::string space_id, InvestmentAction action) {
 }
 
 // An engine with a board of properties, three players with 1000 each, p1 active.
-class Economy : public ::testing::Test {
+class Economy : public fixtures::EngineTable {
  protected:
-  Engine engine;
-  std::vector<Player> players{player("p1"), player("p2"), player("p3")};
+  Economy() : EngineTable({player("p1"), player("p2"), player("p3")}) {}
 
-  void board(std::vector<Space> spaces) {
-    spaces.insert(spaces.begin(), fixtures::space("start", PropertyType::Start, {}));
-    engine.set_board(std::move(spaces));
-  }
-  void ranked() { engine.set_game_mode("ranked"); }
-  CommandResult run(const GameCommand& c, const std::string& who = "p1") {
-    CommandResult r = engine.run(players, who, c);
-    players = r.players;
-    return r;
-  }
-  std::string fails(const GameCommand& c) {
-    try {
-      engine.run(players, "p1", c);
-    } catch (const BoundaryError& e) {
-      return e.what();
-    }
-    return "";
-  }
-  const Space& space(const std::string& id) { return *engine.world().resource<BoardResource>()->find(id); }
-  Player& p(int n) { return players[static_cast<size_t>(n - 1)]; }
   std::vector<CashOutEntry> log() {
     const auto* l = engine.world().resource<CausalLogResource>();
     return l ? std::vector<CashOutEntry>(l->entries.begin(), l->entries.end()) : std::vector<CashOutEntry>{};
@@ -112,7 +92,7 @@ TEST_F(Economy, BuyPropertyRules) {
     players = {player("p1"), player("p2")};
     p(1).money = c.money;
     auto r = run(cmd(CommandType::BuyProperty, "x"));
-    EXPECT_EQ(space("x").owner_id.has_value() && *space("x").owner_id == "p1", c.bought);
+    EXPECT_EQ(at("x").owner_id.has_value() && *at("x").owner_id == "p1", c.bought);
     EXPECT_EQ(p(1).money, c.money - c.paid);
     EXPECT_EQ(r.mutated_spaces.has_value(), c.bought);
   }
@@ -123,9 +103,9 @@ TEST_F(Economy, BuyingSetsLevelAndGiantPool) {
   board({giant("g", 0, 0), property("plain", {}, 300)});
   p(1).money = 10000;
   run(cmd(CommandType::BuyProperty, "g"));
-  EXPECT_EQ(space("g").investment_pool, 5000u);  // max(price, G)
+  EXPECT_EQ(at("g").investment_pool, 5000u);  // max(price, G)
   run(cmd(CommandType::ResolveBuyProperty, "plain"));
-  EXPECT_EQ(space("plain").level, 1u);
+  EXPECT_EQ(at("plain").level, 1u);
   EXPECT_EQ(p(1).money, 10000u - 5000u - 300u);
   // A missing space is nothing for BuyProperty and an error for the dialog answer.
   EXPECT_NO_THROW(run(cmd(CommandType::BuyProperty, "nowhere")));
@@ -140,7 +120,7 @@ TEST_F(Economy, DeclinedPurchaseChangesNothingAndClearsTheDialog) {
   dialog.type = PendingActionType::BuyPropertyDialog;
   p(1).pending_action = dialog;
   auto r = run(cmd(CommandType::ResolveBuyProperty, "x", false));
-  EXPECT_FALSE(space("x").owner_id);
+  EXPECT_FALSE(at("x").owner_id);
   EXPECT_EQ(p(1).money, 1000u);
   EXPECT_FALSE(p(1).pending_action);
   EXPECT_FALSE(r.mutated_spaces);
@@ -152,29 +132,29 @@ TEST_F(Economy, UpgradeCostsAndLandmarkConversion) {
          owned("o", "p2", 1)});
   p(1).money = 20000;
   run(cmd(CommandType::UpgradeProperty, "a"));  // trunc(1.5 * 200)
-  EXPECT_EQ(space("a").level, 2u);
+  EXPECT_EQ(at("a").level, 2u);
   EXPECT_EQ(p(1).money, 19700u);
   run(cmd(CommandType::UpgradeProperty, "b"));  // reaches the landmark level
-  EXPECT_EQ(space("b").level, 5u);
-  EXPECT_TRUE(space("b").is_giant_landmark.value_or(false));
-  EXPECT_EQ(space("b").investment_pool, 5000u);  // max(2 * price, G)
+  EXPECT_EQ(at("b").level, 5u);
+  EXPECT_TRUE(at("b").is_giant_landmark.value_or(false));
+  EXPECT_EQ(at("b").investment_pool, 5000u);  // max(2 * price, G)
   EXPECT_EQ(p(1).money, 19400u);
   run(cmd(CommandType::ResolveUpgradeProperty, "c"));  // baseUpgradeCost * 2^level
-  EXPECT_EQ(space("c").level, 3u);
+  EXPECT_EQ(at("c").level, 3u);
   EXPECT_EQ(p(1).money, 15400u);
   run(cmd(CommandType::UpgradeProperty, "m"));  // at the maximum
   run(cmd(CommandType::UpgradeProperty, "o"));  // not the payer's
-  EXPECT_EQ(space("m").level, 5u);
-  EXPECT_EQ(space("o").level, 1u);
+  EXPECT_EQ(at("m").level, 5u);
+  EXPECT_EQ(at("o").level, 1u);
   EXPECT_EQ(p(1).money, 15400u);
   p(1).money = 100;
   run(cmd(CommandType::ResolveUpgradeProperty, "c"));  // unaffordable
-  EXPECT_EQ(space("c").level, 3u);
+  EXPECT_EQ(at("c").level, 3u);
 
   engine.set_game_mode("casual");
   p(1).money = 20000;
   run(cmd(CommandType::UpgradeProperty, "a"));
-  EXPECT_EQ(space("a").level, 2u);
+  EXPECT_EQ(at("a").level, 2u);
 }
 
 TEST_F(Economy, LandmarkDispute) {
@@ -198,14 +178,14 @@ TEST_F(Economy, LandmarkDispute) {
     run(cmd(CommandType::ResolveLandmarkDispute, "lm"));
     EXPECT_EQ(p(1).money, 20000 - c.cost);
     EXPECT_EQ(p(2).money, 1000 + c.previous_owner_gain);
-    EXPECT_EQ(space("lm").owner_id, "p1");
-    EXPECT_EQ(space("lm").investment_pool, c.pool_after);
-    EXPECT_EQ(space("lm").level, 2u);
+    EXPECT_EQ(at("lm").owner_id, "p1");
+    EXPECT_EQ(at("lm").investment_pool, c.pool_after);
+    EXPECT_EQ(at("lm").level, 2u);
   }
   board({giant("lm", 0, 6000, "p2")});
   p(1).money = 100;
   run(cmd(CommandType::ResolveLandmarkDispute, "lm"));
-  EXPECT_EQ(space("lm").owner_id, "p2");
+  EXPECT_EQ(at("lm").owner_id, "p2");
 }
 
 // ---- Rent, tolls and payments ---------------------------------------------
@@ -331,10 +311,10 @@ TEST_F(Economy, RankedShortfallLiquidatesCheapestFirstThenBankrupts) {
   EXPECT_EQ(p(1).money, 0u);
   EXPECT_EQ(p(2).money, 1650u);
   EXPECT_EQ(p(1).is_bankrupt, true);
-  EXPECT_FALSE(space("cheap").owner_id);
-  EXPECT_FALSE(space("dear").owner_id);
-  EXPECT_EQ(space("dear").level, 1u);
-  EXPECT_EQ(space("dear").investment_pool, 0u);
+  EXPECT_FALSE(at("cheap").owner_id);
+  EXPECT_FALSE(at("dear").owner_id);
+  EXPECT_EQ(at("dear").level, 1u);
+  EXPECT_EQ(at("dear").investment_pool, 0u);
   ASSERT_TRUE(r.mutated_spaces);
   EXPECT_EQ(r.mutated_spaces->size(), 2u);
 }
@@ -345,8 +325,8 @@ TEST_F(Economy, RankedShortfallStopsSellingOnceCovered) {
   p(1).money = 100;
   run(cmd(CommandType::PayRent, "rent"));
   EXPECT_EQ(p(1).money, 50u);  // 100 + 150 - 200
-  EXPECT_FALSE(space("cheap").owner_id);
-  EXPECT_EQ(space("dear").owner_id, "p1");
+  EXPECT_FALSE(at("cheap").owner_id);
+  EXPECT_EQ(at("dear").owner_id, "p1");
   EXPECT_FALSE(p(1).is_bankrupt.value_or(false));
 }
 
@@ -357,7 +337,7 @@ TEST_F(Economy, CasualShortfallPaysWhatThereIs) {
   EXPECT_EQ(p(1).money, 0u);
   EXPECT_EQ(p(2).money, 1100u);
   EXPECT_FALSE(p(1).is_bankrupt.value_or(false));
-  EXPECT_EQ(space("mine").owner_id, "p1");
+  EXPECT_EQ(at("mine").owner_id, "p1");
 }
 
 // ---- Plinko ------------------------------------------------------------------
@@ -402,35 +382,35 @@ TEST_F(Economy, FirstAndSecondInvestment) {
   board({property("x", {}, 200, 20)});
   run(invest_cmd("x", InvestmentAction::Invest));
   EXPECT_EQ(p(1).money, 800u);
-  EXPECT_EQ(space("x").investor_shares->at("p1"), 200u);
-  EXPECT_EQ(space("x").investment_pool, 220u);  // A + base bonus
-  EXPECT_EQ(space("x").level, 2u);
+  EXPECT_EQ(at("x").investor_shares->at("p1"), 200u);
+  EXPECT_EQ(at("x").investment_pool, 220u);  // A + base bonus
+  EXPECT_EQ(at("x").level, 2u);
 
   run(invest_cmd("x", InvestmentAction::Invest), "p2");
   // shares = 200 * 200 / 220; bonus = 40 * 2 + 200 * 25% + 220 / 5
-  EXPECT_EQ(space("x").investor_shares->at("p2"), 181u);
-  EXPECT_EQ(space("x").investment_pool, 594u);
-  EXPECT_EQ(space("x").level, 3u);
-  EXPECT_FALSE(space("x").is_giant_landmark.value_or(false));
+  EXPECT_EQ(at("x").investor_shares->at("p2"), 181u);
+  EXPECT_EQ(at("x").investment_pool, 594u);
+  EXPECT_EQ(at("x").level, 3u);
+  EXPECT_FALSE(at("x").is_giant_landmark.value_or(false));
 
   // A third holder makes it a giant landmark and earns 30% of (A + P).
   p(3).modifiers = {{"double_rent", 2, 0, std::nullopt}};
   run(invest_cmd("x", InvestmentAction::Invest), "p3");
-  EXPECT_TRUE(space("x").is_giant_landmark.value_or(false));
+  EXPECT_TRUE(at("x").is_giant_landmark.value_or(false));
   EXPECT_TRUE(p(3).modifiers.empty());  // double_rent spent on a doubled bonus
   // base = 3 * 20 = 60; (60*3 + 2*200*25/100 + 594/5) * 2 + (200 + 594) * 30/100
-  EXPECT_EQ(space("x").investment_pool, 200u + 594u + (180u + 100u + 118u) * 2u + 238u);
+  EXPECT_EQ(at("x").investment_pool, 200u + 594u + (180u + 100u + 118u) * 2u + 238u);
 }
 
 TEST_F(Economy, InvestmentNeedsTheTicketAndIsCasualOnly) {
   board({property("x", {}, 50, 20)});
   p(1).money = 99;  // ticket is max(price, 100)
   run(invest_cmd("x", InvestmentAction::Invest));
-  EXPECT_FALSE(space("x").investor_shares);
+  EXPECT_FALSE(at("x").investor_shares);
   ranked();
   p(1).money = 1000;
   run(invest_cmd("x", InvestmentAction::Invest));
-  EXPECT_FALSE(space("x").investor_shares);
+  EXPECT_FALSE(at("x").investor_shares);
   EXPECT_EQ(fails(invest_cmd("gone", InvestmentAction::Redeem)),
             "[Engine] ResolveInvestment failed: ComponentMissing(\"resolve_investment: space 'gone' not found\")");
 }
@@ -442,7 +422,7 @@ class Invested : public Economy {
     board({property("x", {}, 200, 20)});
     run(invest_cmd("x", InvestmentAction::Invest), "p1");
     run(invest_cmd("x", InvestmentAction::Invest), "p2");
-    ASSERT_EQ(space("x").investment_pool, 594u);
+    ASSERT_EQ(at("x").investment_pool, 594u);
   }
 };
 
@@ -450,9 +430,9 @@ TEST_F(Invested, RedeemPaysTheShareAndTrimsThePool) {
   engine.world().resource<BoardResource>()->find("x")->owner_id = "p1";
   run(invest_cmd("x", InvestmentAction::Redeem));
   EXPECT_EQ(p(1).money, 800u + 311u);  // 594 * 200 / 381
-  EXPECT_FALSE(space("x").investor_shares->contains("p1"));
-  EXPECT_EQ(space("x").owner_id, "p2");          // the largest remaining holder
-  EXPECT_EQ(space("x").investment_pool, 241u);  // 283 less 15%
+  EXPECT_FALSE(at("x").investor_shares->contains("p1"));
+  EXPECT_EQ(at("x").owner_id, "p2");          // the largest remaining holder
+  EXPECT_EQ(at("x").investment_pool, 241u);  // 283 less 15%
   auto entries = log();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].player_id, "p1");
@@ -461,9 +441,9 @@ TEST_F(Invested, RedeemPaysTheShareAndTrimsThePool) {
 
   run(invest_cmd("x", InvestmentAction::Redeem), "p2");  // the last holder: reset
   EXPECT_EQ(p(2).money, 800u + 241u);
-  EXPECT_FALSE(space("x").investor_shares);
-  EXPECT_FALSE(space("x").investment_pool);  // present only on inherent giants
-  EXPECT_EQ(space("x").level, 1u);
+  EXPECT_FALSE(at("x").investor_shares);
+  EXPECT_FALSE(at("x").investment_pool);  // present only on inherent giants
+  EXPECT_EQ(at("x").level, 1u);
   EXPECT_EQ(log().size(), 2u);
 
   run(invest_cmd("x", InvestmentAction::Redeem), "p3");  // holds nothing
@@ -499,10 +479,10 @@ TEST_F(Invested, HostileTakeoverBuysOutTheOthers) {
   // premium 60, cost 60 + (594 - 282)
   EXPECT_EQ(p(2).money, 800u - 372u);
   EXPECT_EQ(p(1).money, 800u + 233u);  // 75% of 311
-  ASSERT_EQ(space("x").investor_shares->size(), 1u);
-  EXPECT_EQ(space("x").investor_shares->at("p2"), 654u);
-  EXPECT_EQ(space("x").investment_pool, 654u);
-  EXPECT_EQ(space("x").level, 4u);
+  ASSERT_EQ(at("x").investor_shares->size(), 1u);
+  EXPECT_EQ(at("x").investor_shares->at("p2"), 654u);
+  EXPECT_EQ(at("x").investment_pool, 654u);
+  EXPECT_EQ(at("x").level, 4u);
   run(invest_cmd("x", InvestmentAction::HostileTakeover), "p2");  // nobody else holds
   EXPECT_EQ(p(2).money, 428u);
 }
@@ -512,10 +492,10 @@ TEST_F(Invested, ShortAttackDrainsThePoolAndCutsTheLargestRival) {
   // D = min(max(594/5, 60), 494, 2500) = 118; fee = min(3 * 25, 800) = 75.
   EXPECT_EQ(p(2).money, 800u + 193u);
   EXPECT_EQ(p(1).money, 800u - 75u);
-  EXPECT_EQ(space("x").investor_shares->at("p1"), 160u);
-  EXPECT_EQ(space("x").investment_pool, 476u);
-  EXPECT_EQ(space("x").level, 2u);
-  EXPECT_EQ(space("x").is_giant_landmark, false);
+  EXPECT_EQ(at("x").investor_shares->at("p1"), 160u);
+  EXPECT_EQ(at("x").investment_pool, 476u);
+  EXPECT_EQ(at("x").level, 2u);
+  EXPECT_EQ(at("x").is_giant_landmark, false);
   auto entries = log();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].player_id, "p2");
@@ -531,8 +511,8 @@ TEST_F(Economy, ShortAttackOnASmallPoolDrainsAQuarterAndKeepsAFloor) {
   board({s});
   run(invest_cmd("x", InvestmentAction::ShortAttack));
   EXPECT_EQ(p(1).money, 1000u + 30u + 25u);      // drain 120/4, fee 1 * 25
-  EXPECT_EQ(space("x").investment_pool, 100u);  // max(90, 100)
-  EXPECT_EQ(space("x").investor_shares->at("p2"), 8u);
+  EXPECT_EQ(at("x").investment_pool, 100u);  // max(90, 100)
+  EXPECT_EQ(at("x").investor_shares->at("p2"), 8u);
 }
 
 TEST_F(Economy, CausalLogKeepsTheSixteenNewest) {
@@ -588,8 +568,8 @@ TEST_F(Economy, ResetKeepsTheGiantFlagOfFamousLandmarks) {
   board({famous, owned("rent", "p2", 1, 200, 5000)});
   p(1).money = 0;
   run(cmd(CommandType::PayRent, "rent"));
-  EXPECT_EQ(space("ts").is_giant_landmark, true);
-  EXPECT_EQ(space("ts").investment_pool, 0u);
+  EXPECT_EQ(at("ts").is_giant_landmark, true);
+  EXPECT_EQ(at("ts").investment_pool, 0u);
   EXPECT_EQ(p(1).is_bankrupt, true);
 }
 

@@ -8,6 +8,7 @@
 #include "economy_system/causal_log.hpp"
 #include "facade/engine.hpp"
 #include "fixtures/boards.hpp"
+#include "fixtures/engine_table.hpp"
 #include "landing/mythos_events.hpp"
 
 namespace velmora {
@@ -60,31 +61,10 @@ uint64_t seed_where(const std::function<bool(const Draws&)>& wanted) {
   }
 }
 
-class Landing : public ::testing::Test {
+class Landing : public fixtures::EngineTable {
  protected:
-  Engine engine;
-  std::vector<Player> players{player("p1"), player("p2")};
+  Landing() : EngineTable({player("p1"), player("p2")}) {}
 
-  void board(std::vector<Space> spaces) {
-    spaces.insert(spaces.begin(), space("start", PropertyType::Start, {}));
-    engine.set_board(std::move(spaces));
-  }
-  void ranked() { engine.set_game_mode("ranked"); }
-  CommandResult run(const GameCommand& c, const std::string& who = "p1") {
-    CommandResult r = engine.run(players, who, c);
-    players = r.players;
-    return r;
-  }
-  std::string fails(const GameCommand& c) {
-    try {
-      engine.run(players, "p1", c);
-    } catch (const BoundaryError& e) {
-      return e.what();
-    }
-    return "";
-  }
-  const Space& at(const std::string& id) { return *engine.world().resource<BoardResource>()->find(id); }
-  Player& p(int n) { return players[static_cast<size_t>(n - 1)]; }
   void cash_out(const std::string& who, const std::string& space_name, uint64_t amount) {
     append_cash_out(engine.world(), {who, "somewhere", space_name, amount, 1});
   }

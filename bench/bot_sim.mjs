@@ -3,6 +3,7 @@
 // answered by compute_bot_pending_action, landings resolved, EndTurn).
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
+import { loadCore, player } from '../tests/wasm/helpers.mjs';
 
 const here = (p) => fileURLToPath(new URL(p, import.meta.url));
 export const BOARD = JSON.parse(readFileSync(here('./board_preset0.json'), 'utf8'));
@@ -21,23 +22,7 @@ export function maxStepsByCard(gameData) {
 }
 
 function seat(i) {
-  return {
-    id: `bot_${i}`,
-    name: `Bot ${i}`,
-    money: 1500,
-    gems: 100,
-    energy: 100,
-    maxEnergy: 100,
-    stars: 0,
-    shields: 0,
-    netWorth: 1500,
-    currentRealmId: 0,
-    realmBuildings: [],
-    position: 'start',
-    relics: [],
-    modifiers: [],
-    hand: [],
-  };
+  return player(`bot_${i}`, { name: `Bot ${i}`, gems: 100, relics: [], modifiers: [], hand: [] });
 }
 
 function botView(players, steps) {
@@ -118,9 +103,7 @@ export function simulate(m, { rounds = 30, seed = 7n } = {}) {
 }
 
 if (process.argv[1] && process.argv[1].endsWith('bot_sim.mjs')) {
-  const m = await import(here('../build/wasm/velmora_core.js'));
-  await m.default();
-  m.init_core();
+  const m = await loadCore();
   simulate(m, { rounds: 30 }); // warm-up
   const times = [];
   let stats;

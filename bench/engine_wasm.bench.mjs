@@ -2,53 +2,28 @@
 // including the conversion of the script objects in and out.
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
+import { loadCore, player, ringBoard } from '../tests/wasm/helpers.mjs';
 
 const here = (p) => fileURLToPath(new URL(p, import.meta.url));
 const fixture = JSON.parse(readFileSync(here('./fixtures.json'), 'utf8'));
-const m = await import(here('../build/wasm/velmora_core.js'));
-await m.default();
-m.init_core();
+const m = await loadCore();
 
-function ringBoard(n) {
-  const spaces = [];
-  for (let i = 0; i < n; i++) {
-    const j = (i + 1) % n;
-    spaces.push({
-      id: i === 0 ? 'start' : `s${i}`,
-      name: i === 0 ? 'Start' : `Street ${i}`,
-      type: i === 0 ? 'start' : i % 10 === 5 ? 'tax' : 'property',
-      color: 'none',
-      price: i === 0 ? 0 : 100 + i * 10,
-      baseRent: i === 0 ? 0 : 10 + i,
-      level: 0,
-      nextNodes: [j === 0 ? 'start' : `s${j}`],
-    });
-  }
-  return spaces;
-}
-
+// The same table as bench/table_fixture.hpp, key for key.
 function tablePlayers() {
-  return fixture.hands.map((hand, seat) => ({
-    id: seat === 0 ? 'p1' : `bot_${seat}`,
-    name: `Seat ${seat}`,
-    money: 1500,
-    gems: 20,
-    energy: 100,
-    maxEnergy: 100,
-    stars: 0,
-    shields: 0,
-    netWorth: 1500,
-    currentRealmId: 0,
-    realmBuildings: [],
-    position: `s${seat * 3 + 1}`,
-    relics: [],
-    modifiers: [],
-    hand: hand.map((card, k) => ({ id: `inst_${card}_${k + 1}`, cardId: card })),
-  }));
+  return fixture.hands.map((hand, seat) =>
+    player(seat === 0 ? 'p1' : `bot_${seat}`, {
+      name: `Seat ${seat}`,
+      gems: 20,
+      position: `s${seat * 3 + 1}`,
+      relics: [],
+      modifiers: [],
+      hand: hand.map((card, k) => ({ id: `inst_${card}_${k + 1}`, cardId: card })),
+    }),
+  );
 }
 
 const engine = new m.Engine();
-engine.set_board(ringBoard(fixture.ringSize));
+engine.set_board(ringBoard(fixture.ringSize, (i) => (i % 10 === 5 ? 'tax' : 'property')));
 engine.set_seed(42n);
 const players = tablePlayers();
 

@@ -28,8 +28,8 @@ export function player(id, overrides = {}) {
   };
 }
 
-/** A ring of `n` spaces: start, then properties, each pointing at the next. */
-export function ringBoard(n = 12) {
+/** A ring of `n` spaces: start, then `kindAt(i)` spaces (properties), each pointing at the next. */
+export function ringBoard(n = 12, kindAt = () => 'property') {
   const spaces = [];
   for (let i = 0; i < n; i++) {
     const id = i === 0 ? 'start' : `s${i}`;
@@ -37,7 +37,7 @@ export function ringBoard(n = 12) {
     spaces.push({
       id,
       name: id === 'start' ? 'Start' : `Street ${i}`,
-      type: i === 0 ? 'start' : 'property',
+      type: i === 0 ? 'start' : kindAt(i),
       color: 'none',
       price: i === 0 ? 0 : 100 + i * 10,
       baseRent: i === 0 ? 0 : 10 + i,

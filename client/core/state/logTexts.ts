@@ -22,11 +22,16 @@ function paramText(value: unknown): string {
   return typeof value === 'number' && Number.isFinite(value) ? value.toLocaleString('en-US') : String(value);
 }
 
+/** `template` with each `{name}` that `params` carries replaced by `format(value)`; others stay as written. */
+export function fillPlaceholders(template: string, params: Record<string, unknown>,
+  format: (value: unknown) => string = String): string {
+  return template.replace(/\{(\w+)\}/g, (placeholder, name: string) =>
+    (Object.prototype.hasOwnProperty.call(params, name) ? format(params[name]) : placeholder));
+}
+
 /** The text of a log entry with its `{name}` placeholders filled; unknown keys show as themselves. */
 export function formatLogEntry(entry: LogEntry, translate?: LogTranslator): string {
   const fallback = (LOG_TEXTS as Record<string, string>)[entry.key] ?? entry.key;
   const template = translate ? translate(entry.key, fallback) : fallback;
-  const params = entry.params ?? {};
-  return template.replace(/\{(\w+)\}/g, (placeholder, name: string) =>
-    (Object.prototype.hasOwnProperty.call(params, name) ? paramText(params[name]) : placeholder));
+  return fillPlaceholders(template, entry.params ?? {}, paramText);
 }

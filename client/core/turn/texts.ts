@@ -1,4 +1,6 @@
 // Player-visible texts of the turn flow: keys with their English defaults, formatted with {name} params.
+import { fillPlaceholders } from '../state/logTexts';
+
 export const TURN_TEXTS = {
   fate_nudge_plus: '🧭 Fate Compass +1 Step! Destiny Bent!',
   fate_nudge_minus: '🧭 Fate Compass -1 Step! Destiny Bent!',
@@ -17,5 +19,5 @@ export type TurnTranslator = (key: TurnTextKey, fallback: string) => string;
 export function turnText(key: TurnTextKey, params: Record<string, string | number> = {},
   translate?: TurnTranslator): string {
   const template = translate ? translate(key, TURN_TEXTS[key]) : TURN_TEXTS[key];
-  return template.replace(/\{(\w+)\}/g, (m, name: string) => (name in params ? String(params[name]) : m));
+  return fillPlaceholders(template, params);
 }

@@ -134,11 +134,7 @@ void Engine::set_board(std::vector<Space> spaces) {
   world_.insert_resource(std::move(board));
 }
 
-void Engine::set_board(const wire::Json& spaces) {
-  ExclusiveCall guard(busy_);
-  auto parsed = read_or_fail("[Engine] Failed to deserialize board: ", [&] { return wire::read_spaces(spaces); });
-  set_board(std::move(parsed));
-}
+void Engine::set_board(const wire::Json& spaces) { set_board_text(spaces.dump()); }
 
 void Engine::set_game_data(const wire::Json& data) {
   ExclusiveCall guard(busy_);
@@ -220,19 +216,11 @@ CommandResult Engine::run(const std::vector<Player>& players, const std::string&
   return result;
 }
 
+// The tree-level calls are the text entry points applied to the trees' text,
+// so both answer with the same records and the same failure texts.
 wire::OJson Engine::send_command(const wire::Json& players_json, const std::string& player_id,
                                  const wire::Json& command_json) {
-  ExclusiveCall guard(busy_);
-  auto players =
-      read_or_fail("[Engine] Failed to deserialize players: ", [&] { return wire::read_players(players_json); });
-  auto command =
-      read_or_fail("[Engine] Failed to deserialize command: ", [&] { return wire::read_command(command_json); });
-  CommandResult result = run(players, player_id, command);
-  try {
-    return wire::write_result(result);
-  } catch (const wire::RecordError& e) {
-    throw BoundaryError("[Engine] " + std::string(command_name(command.type)) + " failed: " + e.what());
-  }
+  return wire::OJson::parse(send_command_text(players_json.dump(), player_id, command_json.dump()));
 }
 
 std::string Engine::send_command_text(std::string_view players_text, const std::string& player_id,
@@ -259,29 +247,13 @@ std::string Engine::send_command_text(std::string_view players_text, const std::
 
 wire::OJson Engine::compute_bot_turn(const wire::Json& players_json, const std::string& player_id,
                                      const std::string& persona) {
-  ExclusiveCall guard(busy_);
-  auto players = read_or_fail("[BotAI] compute_bot_turn: failed to deserialize players: ",
-                              [&] { return wire::read_bot_players(players_json); });
-  try {
-    return wire::write_command(velmora::compute_bot_turn(world_, players, player_id, persona));
-  } catch (const BotError& e) {
-    throw BoundaryError(e.what());
-  }
+  return wire::OJson::parse(compute_bot_turn_text(players_json.dump(), player_id, persona));
 }
 
 wire::OJson Engine::compute_bot_pending_action(const wire::Json& players_json, const std::string& player_id,
                                                const wire::Json& pending_json, const std::string& persona) {
-  ExclusiveCall guard(busy_);
-  // The decision is read first: a malformed one is reported before the players.
-  auto pending = read_or_fail("[Engine] Failed to deserialize pending action: ",
-                              [&] { return wire::read_pending_action(pending_json); });
-  auto players = read_or_fail("[BotAI] compute_bot_pending_action: failed to deserialize players: ",
-                              [&] { return wire::read_bot_players(players_json); });
-  try {
-    return wire::write_command(velmora::compute_bot_pending_action(world_, players, player_id, pending, persona));
-  } catch (const BotError& e) {
-    throw BoundaryError(e.what());
-  }
+  return wire::OJson::parse(
+      compute_bot_pending_action_text(players_json.dump(), player_id, pending_json.dump(), persona));
 }
 
 std::string Engine::compute_bot_turn_text(std::string_view players_text, const std::string& player_id,
@@ -342,9 +314,7 @@ Player process_dice_roll(Player p, uint32_t dice) {
 }
 
 wire::OJson process_dice_roll_json(const wire::Json& player_json, uint32_t dice) {
-  auto player = read_or_fail("[Engine] Failed to deserialize player in process_dice_roll: ",
-                             [&] { return wire::read_player(player_json); });
-  return wire::write_player(process_dice_roll(std::move(player), dice));
+  return wire::OJson::parse(process_dice_roll_text(player_json.dump(), dice));
 }
 
 std::string process_dice_roll_text(std::string_view player_text, uint32_t dice) {

@@ -23,7 +23,8 @@ class Engine {
  public:
   Engine();
 
-  // JSON boundary (what the WebAssembly module exposes). Throw BoundaryError.
+  // The module's calls over JSON trees. Throw BoundaryError. The board, command
+  // and bot calls forward to the text entry points below.
   void set_board(const wire::Json& spaces);
   void set_game_data(const wire::Json& data);
   [[nodiscard]] wire::OJson get_game_data();
@@ -34,8 +35,8 @@ class Engine {
   wire::OJson compute_bot_pending_action(const wire::Json& players, const std::string& player_id,
                                          const wire::Json& pending_action, const std::string& persona);
 
-  // JSON text boundary, the module's hot path: the same results and failure
-  // texts as the calls above, read and written without a JSON tree.
+  // The same calls over JSON text, the module's hot path: read and written
+  // without a JSON tree.
   void set_board_text(std::string_view spaces);
   std::string send_command_text(std::string_view players, const std::string& player_id, std::string_view command);
   std::string compute_bot_turn_text(std::string_view players, const std::string& player_id,

@@ -177,14 +177,11 @@ export class InteractionSystem {
    * flow continue at the end.
    */
   private async frame(state: GameState, owner: ClientPlayer, build: () => GameCommand | null,
-    after: (result: CommandResult | null) => void, settlesLanding = false): Promise<CommandResult | null> {
+    after: (result: CommandResult | null) => void): Promise<CommandResult | null> {
     state.asyncLocks += 1;
     let result: CommandResult | null = null;
     try {
       this.clearOwnerPrompt(state, owner.id);
-      // These dialogs come out of a resolved landing: a marker still on the seat is stale (a result that
-      // cleared it with null may not have reached the seat) and would make the engine ask to resolve again.
-      if (settlesLanding && owner.unsettledSpaceId) owner.unsettledSpaceId = null;
       if (!state.engine) await this.bridge.ensureEngineInitialized(state);
       const command = build();
       if (command) result = this.send(state, owner, command);
@@ -282,7 +279,7 @@ export class InteractionSystem {
   private async acknowledgeSpaceEvent(state: GameState, action: PendingAction, owner: ClientPlayer): Promise<boolean> {
     const result = await this.frame(state, owner, () => ({
       ResolveSpaceEvent: { space_id: action.spaceId || owner.position || 'start' },
-    }), () => {}, true);
+    }), () => {});
     if (owner.isBot) this.hooks.tryBotPrank?.(state, owner);
     return result !== null;
   }
@@ -447,7 +444,7 @@ export class InteractionSystem {
     const result = await this.frame(state, owner, () => command, (r) => {
       onSuccess(r);
       this.afterEffects(state, owner, spaceId, out);
-    }, true);
+    });
     return result !== null;
   }
 

@@ -63,6 +63,8 @@ export class ActionQueue implements ActionQueueControl {
   private epoch = 0;
   private delaySeq = 0;
   private readonly hopResolvers = new Map<string, () => void>();
+  /** Time limit of each open hop wait, re-armed by every reported hop. */
+  private readonly hopLimits = new Map<string, number>();
   private readonly delayResolvers = new Map<string, () => void>();
   private readonly watchdogResolvers = new Set<() => void>();
   private readonly hopListeners = new Set<HopWaitListener>();
@@ -139,11 +141,15 @@ export class ActionQueue implements ActionQueueControl {
     const key = `hop_timeout_${playerId}`;
     const promise = new Promise<void>((resolve) => {
       const done = () => {
-        if (this.hopResolvers.get(playerId) === done) this.hopResolvers.delete(playerId);
+        if (this.hopResolvers.get(playerId) === done) {
+          this.hopResolvers.delete(playerId);
+          this.hopLimits.delete(playerId);
+        }
         this.timers.clear(key);
         resolve();
       };
       this.hopResolvers.set(playerId, done);
+      this.hopLimits.set(playerId, limit);
       this.timers.schedule(key, limit, done);
     });
     const action = this.f.activeMoveByPlayer[playerId] ?? null;
@@ -153,6 +159,18 @@ export class ActionQueue implements ActionQueueControl {
 
   notifyHopComplete(playerId: string): void {
     this.hopResolvers.get(playerId)?.();
+  }
+
+  /**
+   * One hop of a walking token reached its space. A long walk outlasts the wait's limit,
+   * so each hop re-arms it: the landing is resolved only after the token arrives, while a
+   * board that stops reporting still releases the wait after one limit.
+   */
+  notifyHopProgress(playerId: string): void {
+    const done = this.hopResolvers.get(playerId);
+    const limit = this.hopLimits.get(playerId);
+    if (!done || limit === undefined) return;
+    this.timers.schedule(`hop_timeout_${playerId}`, limit, done);
   }
 
   onHopWait(listener: HopWaitListener): () => void {
@@ -185,6 +203,7 @@ export class ActionQueue implements ActionQueueControl {
     for (const release of [...this.delayResolvers.values()]) release();
     for (const release of [...this.watchdogResolvers]) release();
     this.hopResolvers.clear();
+    this.hopLimits.clear();
     this.delayResolvers.clear();
     this.watchdogResolvers.clear();
     if (this.state || this.timersOverride) for (const family of WATCHDOG_FAMILIES) this.timers.clearPrefix(family);

@@ -72,6 +72,8 @@ export interface ActionQueueControl extends ActionQueueLike {
   delay(ms: number): Promise<void>;
   waitForHop(playerId: string, ms?: number): Promise<void>;
   notifyHopComplete(playerId: string): void;
+  /** One hop of a move reached its space: re-arms the open hop wait's time limit. */
+  notifyHopProgress(playerId: string): void;
   addMoneyDisplayOffset(playerId: string, amount: number): void;
   /** Drops the queued prompts of a player (its interaction was answered some other way). */
   removeQueuedPrompts(playerId: string): void;

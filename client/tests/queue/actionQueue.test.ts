@@ -70,6 +70,35 @@ describe('waits', () => {
     expect(state.getPlayer(id)!.visualPosition).toBe('c');
   });
 
+  it('keeps the own move open while hops are reported, resolving only after the last one', async () => {
+    const { state, queue } = table();
+    queue.push({ type: 'MOVE', playerId: 'p1', payload: { prevPos: 'a', targetPos: 'e', path: ['a', 'b', 'c', 'd', 'e'] }, description: 'walk' });
+    // Four hops at 3.6 per second: about 280 ms apart, 1.1 s in all, well past one 550 ms limit.
+    for (let hop = 0; hop < 3; hop++) {
+      await vi.advanceTimersByTimeAsync(280);
+      queue.notifyHopProgress('p1');
+    }
+    await vi.advanceTimersByTimeAsync(500);
+    expect(queue.activeMoveByPlayer.p1?.type).toBe('MOVE');
+    queue.notifyHopComplete('p1');
+    await vi.advanceTimersByTimeAsync(0);
+    expect(queue.activeMoveByPlayer.p1).toBeFalsy();
+    expect(state.getPlayer('p1')!.visualPosition).toBe('e');
+  });
+
+  it('still releases a move whose hops stop being reported one limit after the last report', async () => {
+    const { queue } = table();
+    queue.notifyHopProgress('p1'); // no open wait: nothing to re-arm
+    queue.push(move('p1', 'c'));
+    await vi.advanceTimersByTimeAsync(400);
+    queue.notifyHopProgress('p1');
+    await vi.advanceTimersByTimeAsync(549);
+    expect(queue.activeMoveByPlayer.p1).toBeTruthy();
+    await vi.advanceTimersByTimeAsync(1);
+    expect(queue.activeMoveByPlayer.p1).toBeFalsy();
+    expect(flow.state.timers.getActiveTimerKeys().filter((k) => k.startsWith('hop_timeout_'))).toEqual([]);
+  });
+
   it('lets the coin flight count the money display down to zero', async () => {
     const { queue } = table();
     queue.addMoneyDisplayOffset('p1', 200);

@@ -10,6 +10,7 @@ PACKAGES=(
   emscripten node-acorn
   libwebkit2gtk-4.1-dev xvfb xauth openbox dbus
   chromium
+  librsvg2-bin lame fonts-dejavu-core
   nodejs
 )
 

@@ -1,0 +1,17 @@
+// Whether this page can draw WebGL (checked once; the lite board takes over when it cannot).
+let cached: boolean | null = null;
+
+export function webglAvailable(): boolean {
+  if (cached !== null) return cached;
+  try {
+    if (typeof document === 'undefined') return (cached = false);
+    const params = typeof location === 'undefined' ? null : new URLSearchParams(location.search);
+    if (params?.get('board') === '2d') return (cached = false);
+    const canvas = document.createElement('canvas');
+    const gl = canvas.getContext('webgl2') ?? canvas.getContext('webgl');
+    cached = !!gl;
+  } catch {
+    cached = false;
+  }
+  return cached;
+}

@@ -4,10 +4,25 @@ import type { GameFlowDelegates } from '../state/collaborators';
 type Pick = NonNullable<GameFlowDelegates['pickText']>;
 const english: Pick = (_zh, en) => en;
 
-/** Run sums: a dollar sign and thousands separators. */
+/**
+ * Run sums: "$" with thousands separators below a million, then M and B with two decimals below 10 and one
+ * above, then exponent notation. Anything that is not a finite number counts as 0.
+ */
 export function formatRunMoney(n: number): string {
-  const v = Math.round(Number(n) || 0);
-  return `${v < 0 ? '-' : ''}$${Math.abs(v).toLocaleString('en-US')}`;
+  const raw = Number(n);
+  const v = Math.round(Number.isFinite(raw) ? raw : 0);
+  const sign = v < 0 ? '-' : '';
+  const r = Math.abs(v);
+  const scaled = (unit: number, suffix: string) => {
+    const x = r / unit;
+    return `${x < 10 ? x.toFixed(2) : x.toFixed(1)}${suffix}`;
+  };
+  let body: string;
+  if (r < 1e6) body = r.toLocaleString('en-US');
+  else if (r < 1e9) body = scaled(1e6, 'M');
+  else if (r < 1e12) body = scaled(1e9, 'B');
+  else body = r.toExponential(2).replace('e+', 'e');
+  return `${sign}$${body}`;
 }
 
 export function runTexts(pickText: Pick = english) {

@@ -1,0 +1,208 @@
+import { describe, expect, it } from 'vitest';
+import type { TopologyNode } from '../../core/board/types';
+import { getBoardTopology } from '../../core/board/topologies';
+import { ORTHOGONAL_PRESETS } from '../../core/board/presets';
+import { cornerOffsets, spreadTokens } from '../../ui/board3d/corners';
+import { PROP_PICTURES, chooseProps, gridHash, panLimits, planCourtyards } from '../../ui/board3d/diorama';
+import { facingForStep, mirrored, poseAngle, stepAngle, viewOfAngle } from '../../ui/board3d/facing';
+import { BoardGeometry, gisToGrid, gridToWorld } from '../../ui/board3d/geometry';
+import { hopPose, hopSpeed } from '../../ui/board3d/hops';
+import { directionAnchor, placeRouteLabels } from '../../ui/board3d/routeLabels';
+import { clampTarget, decayShake, effectiveZoom, panTarget, shakeAfterEvent, baseZoom } from '../../ui/board3d/camera';
+
+describe('grid to world', () => {
+  it('centres the grid and scales by 0.85', () => {
+    expect(gridToWorld(10, 12, 21, 25)).toEqual({ x: 0, z: 0 });
+    expect(gridToWorld(0, 0, 21, 25)).toEqual({ x: -8.5, z: -10.2 });
+    const p = gridToWorld(20, 24, 21, 25);
+    expect(p.x).toBeCloseTo(8.5);
+    expect(p.z).toBeCloseTo(10.2);
+  });
+
+  it('maps longitude across and latitude north-up onto the grid', () => {
+    const b = { minLon: 10, maxLon: 20, minLat: 40, maxLat: 50 };
+    expect(gisToGrid(10, 50, b, 11, 21)).toEqual({ x: 0, z: 0 });
+    expect(gisToGrid(20, 40, b, 11, 21)).toEqual({ x: 10, z: 20 });
+    expect(gisToGrid(15, 45, b, 11, 21)).toEqual({ x: 5, z: 10 });
+  });
+
+  it('puts unknown spaces at the centre and gives an empty board a 20 × 20 base', () => {
+    const topo = getBoardTopology('lower-manhattan');
+    const g = new BoardGeometry(topo);
+    const start = topo.nodes.find((n) => n.id === topo.startNodeId)!;
+    expect(g.position(start.id)).toEqual(gridToWorld(start.x, start.z, topo.gridWidth, topo.gridHeight));
+    expect(g.position('no-such-space')).toEqual({ x: 0, z: 0 });
+    const empty = new BoardGeometry({ ...topo, nodes: [], edges: [] });
+    expect(empty.bounds()).toEqual({ minX: -10, maxX: 10, minZ: -10, maxZ: 10 });
+  });
+});
+
+describe('corner spreading', () => {
+  it('seats four tokens on the four corners in id order; a fifth shares the third corner', () => {
+    const o = cornerOffsets(['p3', 'bot_2', 'p1', 'bot_1', 'p5']);
+    expect(o.get('bot_1')).toEqual({ dx: -0.42, dz: -0.38 });
+    expect(o.get('bot_2')).toEqual({ dx: 0.42, dz: -0.38 });
+    expect(o.get('p1')).toEqual({ dx: -0.42, dz: 0.38 });
+    expect(o.get('p3')).toEqual({ dx: 0.42, dz: 0.38 });
+    expect(o.get('p5')).toEqual({ dx: -0.42, dz: 0.38 });
+  });
+
+  it('keeps a lone token centred and spreads each space separately', () => {
+    const o = spreadTokens([{ id: 'a', spaceId: 's1' }, { id: 'b', spaceId: 's2' }, { id: 'c', spaceId: 's2' }]);
+    expect(o.get('a')).toEqual({ dx: 0, dz: 0 });
+    expect(o.get('b')).toEqual({ dx: -0.42, dz: -0.38 });
+    expect(o.get('c')).toEqual({ dx: 0.42, dz: -0.38 });
+  });
+});
+
+describe('hop speed table', () => {
+  it.each([
+    ['bot, fast', true, 2, 0.85, 12.5],
+    ['bot, normal', true, 1, 0.85, 6.8],
+    ['human, fast', false, 2, 0.85, 6.2],
+    ['human, normal', false, 1, 1.7, 3.6],
+    ['bot long hop', true, 1, 4, 3.25],
+    ['bot very long hop floors at 2.6', true, 2, 10, 2.6],
+    ['human long hop', false, 2, 5, 1.2],
+    ['human very long hop floors at 0.8', false, 1, 12, 0.8],
+  ])('%s', (_n, isBot, turnSpeed, length, speed) => {
+    expect(hopSpeed({ isBot, turnSpeed, length })).toBeCloseTo(speed);
+  });
+
+  it('arcs 1.5 high on short hops and 0.4 × length on long ones, squashing at the top', () => {
+    expect(hopPose(0, 0.85).y).toBeCloseTo(0.5);
+    expect(hopPose(0.5, 0.85)).toEqual({ y: 2, scaleX: 0.8, scaleY: 1.4 });
+    expect(hopPose(0.5, 10).y).toBeCloseTo(4.5);
+  });
+});
+
+describe('facing', () => {
+  it.each([
+    [1, 0, false, 'right'],
+    [0, 1, false, 'left'],
+    [-1, 0, true, 'left'],
+    [0, -1, true, 'right'],
+    [-0.005, 0, false, 'left'],
+  ] as const)('a step (%d, %d) shows the back: %s, towards %s', (dx, dz, back, toward) => {
+    expect(facingForStep(dx, dz)).toEqual({ back, toward });
+  });
+
+  it('keeps the side when stepping straight along the view and mirrors a picture facing the other way', () => {
+    expect(facingForStep(1, 1, 'left').toward).toBe('left');
+    expect(mirrored('left', 'right')).toBe(true);
+    expect(mirrored('right', 'right')).toBe(false);
+  });
+
+  it('turns at 3.2 rad/s through an edge-on pose into the back view', () => {
+    const front = poseAngle({ back: false, toward: 'right' });
+    const back = poseAngle({ back: true, toward: 'right' });
+    expect(viewOfAngle(front)).toEqual({ back: false, toward: 'right', width: expect.closeTo(1, 6) });
+    const mid = stepAngle(front, back, 0.2);
+    expect(mid).toBeCloseTo(front + 0.64);
+    let a = front;
+    for (let i = 0; i < 40; i++) a = stepAngle(a, back, 0.05);
+    expect(a).toBe(back);
+    expect(viewOfAngle(a).back).toBe(true);
+    expect(viewOfAngle(0).width).toBeCloseTo(0.2);
+  });
+});
+
+describe('park props', () => {
+  it('hashes grid points as unsigned 32-bit values, deterministically', () => {
+    const h = gridHash(3, 7);
+    expect(h).toBe(gridHash(3, 7));
+    expect(h).toBeGreaterThanOrEqual(0);
+    expect(h).toBeLessThan(2 ** 32);
+    expect(gridHash(3, 7)).not.toBe(gridHash(7, 3));
+    expect(gridHash(0, 0)).toBe(gridHash(0, 0) >>> 0);
+  });
+
+  it.each(ORTHOGONAL_PRESETS.map((p) => [p.id]))('%s: at most eight props, spread out and clear of anchors', (id) => {
+    const topo = getBoardTopology(id);
+    const plan = planCourtyards(topo.nodes, topo.edges, topo.gridWidth, topo.gridHeight);
+    const props = chooseProps(plan);
+    expect(props.length).toBeGreaterThan(0);
+    expect(props.length).toBeLessThanOrEqual(8);
+    props.forEach((p, i) => {
+      expect(p.picture).toBe(PROP_PICTURES[i % 5]);
+      expect(p.courtyard.kind).toBe('park');
+      for (const a of plan.anchors) expect(Math.hypot(a.x - p.courtyard.world.x, a.z - p.courtyard.world.z)).toBeGreaterThanOrEqual(2.55);
+      for (const q of props.slice(0, i)) {
+        expect(Math.hypot(q.courtyard.world.x - p.courtyard.world.x, q.courtyard.world.z - p.courtyard.world.z)).toBeGreaterThanOrEqual(4.2);
+      }
+    });
+    // Inner blocks come first.
+    const firstOuter = props.findIndex((p) => !p.courtyard.inner);
+    if (firstOuter >= 0) expect(props.slice(firstOuter).every((p) => !p.courtyard.inner)).toBe(true);
+  });
+
+  it('skips node points and turns points beside a landmark anchor into plinths', () => {
+    const node = (id: string, x: number, z: number, type: TopologyNode['type']): TopologyNode =>
+      ({ id, x, z, type, landmarkScale: 1, landmarkOffsetX: 0, landmarkOffsetY: 0, landmarkOffsetZ: 2 });
+    const plan = planCourtyards([node('a', 0, 0, 'start'), node('b', 4, 0, 'property')], [{ from: 'a', to: 'b' }], 5, 1);
+    const at = (x: number, z: number) => plan.courtyards.find((c) => c.gx === x && c.gz === z);
+    expect(at(0, 0)).toBeUndefined();
+    expect(at(4, 0)).toBeUndefined();
+    expect(at(2, 0)).toBeUndefined(); // the edge's midpoint
+    expect(at(0, 2)?.kind).toBe('plinth');
+    expect(at(4, 2)?.kind).toBe('plinth');
+    expect(at(2, 2)?.kind).toBe('park');
+  });
+});
+
+describe('route labels', () => {
+  it('places each label by its route direction and flips one that would overlap', () => {
+    const placed = placeRouteLabels([
+      { x: 400, y: 300, dirY: -1 },
+      { x: 450, y: 310, dirY: -1 },
+      { x: 900, y: 300, dirY: 1 },
+    ]);
+    expect(placed.map((p) => p.side)).toEqual(['above', 'below', 'below']);
+    expect(placed[0]!.cy).toBe(268);
+  });
+
+  it('keeps a label in place when both sides are taken', () => {
+    const placed = placeRouteLabels([
+      { x: 0, y: 0, dirY: -1 }, { x: 0, y: 0, dirY: 1 }, { x: 10, y: 0, dirY: -1 },
+    ]);
+    expect(placed.map((p) => p.side)).toEqual(['above', 'below', 'above']);
+  });
+
+  it('anchors a direction label min(1.15, 0.55 × distance) towards the first space', () => {
+    expect(directionAnchor({ x: 0, z: 0 }, { x: 0.85, z: 0 }).x).toBeCloseTo(0.4675);
+    expect(directionAnchor({ x: 0, z: 0 }, { x: 0, z: 5 }).z).toBeCloseTo(1.15);
+  });
+});
+
+describe('camera', () => {
+  it.each([[400, 50], [600, 56], [900, 65], [1280, 75]])('base zoom for a %i px window is %i', (w, z) => {
+    expect(baseZoom(w)).toBe(z);
+  });
+
+  it('clamps the user offset and the zoom', () => {
+    expect(effectiveZoom(75, 40)).toBe(103);
+    expect(effectiveZoom(50, -30)).toBe(34);
+  });
+
+  it('pans along the diagonal view and never past the clamp', () => {
+    const limits = panLimits(21, 25);
+    expect(limits).toEqual({ x: 14, z: 14 });
+    expect(panLimits(40, 40)).toEqual({ x: 23, z: 23 });
+    const p = panTarget({ x: 0, z: 0 }, 10, 0, 75, limits);
+    expect(p.x).toBeCloseTo(-10 / (75 * 1.414));
+    expect(p.z).toBeCloseTo(10 / (75 * 1.414));
+    expect(panTarget({ x: 13.9, z: 0 }, -100000, 0, 75, limits)).toEqual({ x: 14, z: -14 });
+    expect(clampTarget({ x: -99, z: 99 }, limits)).toEqual({ x: -14, z: 14 });
+  });
+
+  it('shakes hard on ruinous events, lightly on jackpots, and settles', () => {
+    expect(shakeAfterEvent('card_death', 0)).toBe(2);
+    expect(shakeAfterEvent('jackpot_win', 0.2)).toBe(0.85);
+    expect(shakeAfterEvent('jackpot_win', 1.5)).toBe(1.5);
+    expect(shakeAfterEvent('float', 0.3)).toBe(0.3);
+    let s = 2;
+    let frames = 0;
+    while (s > 0 && frames < 200) { s = decayShake(s, 1 / 60); frames++; }
+    expect(frames).toBe(29);
+  });
+});

@@ -1,0 +1,88 @@
+// The stored history of finished runs (the last 100), kept like the meta record: local storage
+// first, then the host file; the host copy is merged back once at start-up.
+import { type GuardedStorage, isPlainObject, localStore, parseJson } from '../storage/guardedStorage';
+import type { HostSaves } from '../meta/RoguelikeMeta';
+
+export const HISTORY_KEY = 'velmora_run_history_v1';
+export const HISTORY_FILE = 'steam_cloud_history.json';
+export const HISTORY_LIMIT = 100;
+
+export interface RunHistoryEntry {
+  seed: string | null;
+  deckId: string;
+  campaignMode: string;
+  ascensionLevel: number;
+  actsCleared: number;
+  won: boolean;
+  peakNetWorth: number;
+  dust: number;
+  relics: string[];
+  /** Milliseconds since the Unix epoch when the run ended. */
+  date: number;
+}
+
+const num = (v: unknown): number | null => (typeof v === 'number' && Number.isFinite(v) ? v : null);
+
+/** A well-formed entry, or null for anything malformed. */
+export function readHistoryEntry(value: unknown): RunHistoryEntry | null {
+  if (!isPlainObject(value)) return null;
+  const date = num(value.date);
+  const asc = num(value.ascensionLevel);
+  const acts = num(value.actsCleared);
+  const peak = num(value.peakNetWorth);
+  const dust = num(value.dust);
+  if (date === null || asc === null || acts === null || peak === null || dust === null) return null;
+  if (typeof value.deckId !== 'string' || typeof value.campaignMode !== 'string') return null;
+  if (!Array.isArray(value.relics)) return null;
+  const seed = value.seed === null || value.seed === undefined ? null : String(value.seed);
+  return {
+    seed, deckId: value.deckId, campaignMode: value.campaignMode, ascensionLevel: asc, actsCleared: acts,
+    won: value.won === true, peakNetWorth: peak, dust, relics: value.relics.filter((r): r is string => typeof r === 'string'),
+    date,
+  };
+}
+
+export function readHistory(value: unknown): RunHistoryEntry[] {
+  if (!Array.isArray(value)) return [];
+  return value.map(readHistoryEntry).filter((e): e is RunHistoryEntry => e !== null);
+}
+
+const identity = (e: RunHistoryEntry) => `${e.date}|${e.seed ?? ''}|${e.deckId}|${e.campaignMode}`;
+
+/** Both lists as one, oldest first, without repeats, the newest 100 kept. */
+export function mergeHistories(local: readonly RunHistoryEntry[], host: readonly RunHistoryEntry[]): RunHistoryEntry[] {
+  const byId = new Map<string, RunHistoryEntry>();
+  for (const e of [...local, ...host]) if (!byId.has(identity(e))) byId.set(identity(e), e);
+  return [...byId.values()].sort((a, b) => a.date - b.date).slice(-HISTORY_LIMIT);
+}
+
+export class RunHistory {
+  entries: RunHistoryEntry[] = [];
+  cloudMerged: Promise<void> = Promise.resolve();
+
+  constructor(private readonly storage: GuardedStorage = localStore, private readonly host: HostSaves | null = null) {
+    this.entries = readHistory(parseJson(this.storage.get(HISTORY_KEY))).slice(-HISTORY_LIMIT);
+    if (host) this.cloudMerged = this.mergeFromHost();
+  }
+
+  async mergeFromHost(): Promise<void> {
+    if (!this.host) return;
+    try {
+      const hostEntries = readHistory(parseJson(await this.host.read(HISTORY_FILE)));
+      if (hostEntries.length === 0) return;
+      this.entries = mergeHistories(this.entries, hostEntries);
+      this.storage.set(HISTORY_KEY, JSON.stringify(this.entries));
+    } catch (error) {
+      console.warn('[RunHistory] host merge skipped:', error);
+    }
+  }
+
+  append(entry: RunHistoryEntry): void {
+    const checked = readHistoryEntry(entry);
+    if (!checked) return;
+    this.entries = [...this.entries, checked].slice(-HISTORY_LIMIT);
+    const text = JSON.stringify(this.entries);
+    this.storage.set(HISTORY_KEY, text);
+    if (this.host) void this.host.write(HISTORY_FILE, text);
+  }
+}

@@ -11,6 +11,7 @@ PACKAGES=(
   libwebkit2gtk-4.1-dev xvfb xauth openbox dbus
   chromium
   librsvg2-bin lame fonts-dejavu-core
+  fonts-noto-color-emoji fonts-noto-cjk
   nodejs
 )
 

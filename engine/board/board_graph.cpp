@@ -5,11 +5,8 @@
 namespace velmora {
 
 std::vector<std::string> predecessors(const BoardResource& board, const std::string& id) {
-  std::vector<std::string> out;
-  for (const auto& s : board.spaces) {
-    if (std::find(s.next_nodes.begin(), s.next_nodes.end(), id) != s.next_nodes.end()) out.push_back(s.id);
-  }
-  return out;
+  auto it = board.predecessors.find(id);
+  return it == board.predecessors.end() ? std::vector<std::string>{} : it->second;
 }
 
 bool is_start_node(const BoardResource& board, const std::string& id) {

@@ -65,6 +65,10 @@ Traversal traverse_board(const BoardResource& board, const std::string& start_id
       }
       pick = rng.index(static_cast<uint32_t>(options.size()));
     }
+    // A nextNodes entry may name a space the board lacks; the walk must not end there.
+    if (board.find(options[pick]) == nullptr) {
+      throw EngineError::component_missing("traverse_board: node '" + options[pick] + "' not found on board");
+    }
     t.previous = current;
     current = options[pick];
     t.path.push_back(current);

@@ -24,9 +24,9 @@ bool modifier_id_is(const M& modifier, const char* text) {
   }
 }
 
-// A modifier created without a value carries 0; a positive value overrides the default.
+// A modifier without a value, or with 0, takes the default; a positive value overrides it.
 double value_or(const Modifier& m, double fallback) {
-  return (m.value > 0 && std::isfinite(m.value)) ? m.value : fallback;
+  return (m.value && *m.value > 0 && std::isfinite(*m.value)) ? *m.value : fallback;
 }
 
 }  // namespace
@@ -45,6 +45,7 @@ void add_modifier(ModifierList& list, const std::string& id, const std::string& 
   Modifier m;
   m.type = type;
   m.duration_turns = duration_turns;
+  m.value = 0;  // engine-made modifiers always carry a number
   m.source_player_id = std::move(source);
   set_modifier_id(m, id);
   list.items.push_back(std::move(m));

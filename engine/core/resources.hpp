@@ -16,7 +16,11 @@ namespace velmora {
 struct BoardResource {
   std::vector<Space> spaces;
   std::unordered_map<std::string, size_t> index;  // space id -> position in `spaces`
+  // space id -> ids of the spaces whose nextNodes name it, in board order, so a
+  // backwards walk does not scan the board at every step.
+  std::unordered_map<std::string, std::vector<std::string>> predecessors;
 
+  // Rebuilds both indexes; call after changing ids or nextNodes.
   void reindex();
   [[nodiscard]] Space* find(const std::string& id);
   [[nodiscard]] const Space* find(const std::string& id) const;

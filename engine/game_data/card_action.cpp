@@ -29,8 +29,21 @@ std::string known_variants() {
   return out;
 }
 
-std::vector<CardAction> required_list(const Json& o, std::initializer_list<std::string_view> keys) {
-  return read_card_actions(wire::require(o, keys), *keys.begin());
+CardAction read_action_at(const Json& o, int depth);
+
+std::vector<CardAction> read_list_at(const Json& list, std::string_view key_for_errors, int depth) {
+  if (!list.is_array()) {
+    wire::fail("invalid type: expected a sequence of card actions for field `" + std::string(key_for_errors) + "`");
+  }
+  std::vector<CardAction> out;
+  out.reserve(list.size());
+  for (const auto& element : list) out.push_back(read_action_at(element, depth));
+  return out;
+}
+
+// `depth` counts the enclosing effects of the ones being read.
+std::vector<CardAction> required_list(const Json& o, std::initializer_list<std::string_view> keys, int depth) {
+  return read_list_at(wire::require(o, keys), *keys.begin(), depth);
 }
 
 void read_random_range(const Json& o, CardAction& a) {
@@ -42,20 +55,20 @@ void read_random_range(const Json& o, CardAction& a) {
   }
 }
 
-void read_chance(const Json& o, CardAction& a) {
+void read_chance(const Json& o, CardAction& a, int depth) {
   a.probability = wire::req_f64(o, {"probability"});
   // Written so that NaN fails too.
   if (!(a.probability >= 0.0 && a.probability <= 1.0)) {
     wire::fail("Chance probability " + Json(a.probability).dump() + " is outside [0, 1]");
   }
-  a.on_success = required_list(o, {"on_success", "onSuccess"});
-  a.on_failure = required_list(o, {"on_failure", "onFailure"});
+  a.on_success = required_list(o, {"on_success", "onSuccess"}, depth);
+  a.on_failure = required_list(o, {"on_failure", "onFailure"}, depth);
 }
 
-void read_target_select(const Json& o, CardAction& a) {
+void read_target_select(const Json& o, CardAction& a, int depth) {
   a.target_type = wire::req_string(o, {"targetType", "target_type"});
   const Json& effect = wire::require(o, {"effectOnTarget", "effect_on_target"});
-  a.effect_on_target.push_back(read_card_action(effect));
+  a.effect_on_target.push_back(read_action_at(effect, depth));
 }
 
 }  // namespace
@@ -72,7 +85,12 @@ std::optional<CardActionType> card_action_type_from_name(std::string_view name) 
   return std::nullopt;
 }
 
-CardAction read_card_action(const Json& o) {
+namespace {
+
+CardAction read_action_at(const Json& o, int depth) {
+  if (depth >= kMaxCardActionDepth) {
+    wire::fail("card actions nest deeper than " + std::to_string(kMaxCardActionDepth) + " levels");
+  }
   wire::expect_object(o, "an internally tagged card action");
   std::string name = wire::req_string(o, {"type"});
   auto type = card_action_type_from_name(name);
@@ -101,15 +119,15 @@ CardAction read_card_action(const Json& o) {
       a.teleport_target = wire::opt_string(o, {"target"});
       break;
     case CardActionType::Chance:
-      read_chance(o, a);
+      read_chance(o, a, depth + 1);
       break;
     case CardActionType::Condition:
       a.condition = wire::req_string(o, {"condition"});
-      a.on_true = required_list(o, {"on_true", "onTrue"});
-      a.on_false = required_list(o, {"on_false", "onFalse"});
+      a.on_true = required_list(o, {"on_true", "onTrue"}, depth + 1);
+      a.on_false = required_list(o, {"on_false", "onFalse"}, depth + 1);
       break;
     case CardActionType::TargetSelect:
-      read_target_select(o, a);
+      read_target_select(o, a, depth + 1);
       break;
     case CardActionType::TriggerEvent:
       a.event_type = wire::req_string(o, {"event_type", "eventType"});
@@ -130,14 +148,12 @@ CardAction read_card_action(const Json& o) {
   return a;
 }
 
+}  // namespace
+
+CardAction read_card_action(const Json& o) { return read_action_at(o, 0); }
+
 std::vector<CardAction> read_card_actions(const Json& list, std::string_view key_for_errors) {
-  if (!list.is_array()) {
-    wire::fail("invalid type: expected a sequence of card actions for field `" + std::string(key_for_errors) + "`");
-  }
-  std::vector<CardAction> out;
-  out.reserve(list.size());
-  for (const auto& element : list) out.push_back(read_card_action(element));
-  return out;
+  return read_list_at(list, key_for_errors, 0);
 }
 
 OJson write_card_actions(const std::vector<CardAction>& actions) {

@@ -60,8 +60,15 @@ struct CardAction {
 const char* card_action_type_name(CardActionType type);
 std::optional<CardActionType> card_action_type_from_name(std::string_view name);
 
+// How deeply effects may nest inside Chance, Condition and TargetSelect. Real
+// cards nest one level; the cap keeps every recursive walk over an effect
+// (reading, copying, running, writing) far from the stack's end, whatever a
+// document, a board or a player record supplies.
+inline constexpr int kMaxCardActionDepth = 8;
+
 // Reads one internally tagged effect. Rejects a Chance probability outside
-// [0, 1] and a random range with min > max, since their outcome is undefined.
+// [0, 1], a random range with min > max, since their outcome is undefined,
+// and effects nested deeper than kMaxCardActionDepth.
 CardAction read_card_action(const wire::Json& value);
 // "type" first, then the variant's fields in their declared order.
 wire::OJson write_card_action(const CardAction& action);

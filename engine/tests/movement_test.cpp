@@ -139,6 +139,8 @@ TEST(Movement, WalkErrorsAbortWithTheirTexts) {
   const std::vector<Case> cases = {
       {"successor missing from the board", broken, at("s0"), move_cmd(3),
        "[Engine] MovePlayer failed: ComponentMissing(\"traverse_board: node 'ghost' not found on board\")"},
+      {"last step onto a missing successor", broken, at("s1"), move_cmd(1),
+       "[Engine] MovePlayer failed: ComponentMissing(\"traverse_board: node 'ghost' not found on board\")"},
       {"no outgoing edge", sink, at("s1"), move_cmd(2),
        "[Engine] MovePlayer failed: InvalidAction(\"traverse_board: node 's2' has no outgoing neighbors\")"},
       {"no incoming edge", sink, at("s0"), move_cmd(1, 1, false, true),

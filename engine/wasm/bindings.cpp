@@ -28,9 +28,23 @@ std::string ok_text(std::string text) {
   return text;
 }
 
-// get_game_data and set_game_data are rare and keep the nlohmann::json path.
+// get_game_data and set_game_data are rare and keep the nlohmann::json path,
+// with the text path's nesting limit: a deeper document is refused before any
+// recursive walk over it can exhaust the module's stack.
 Json parse(const std::string& text, const char* prefix) {
-  Json j = Json::parse(text, nullptr, false);
+  constexpr int kMaxDepth = static_cast<int>(velmora::wire::JsonTape::kMaxDepth);
+  bool too_deep = false;
+  Json j = Json::parse(
+      text,
+      [&](int depth, Json::parse_event_t, Json&) {
+        if (depth <= kMaxDepth) return true;
+        too_deep = true;
+        return false;  // drops the value, so memory stays small until the refusal
+      },
+      false);
+  if (too_deep) {
+    throw velmora::BoundaryError(std::string(prefix) + "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+  }
   if (j.is_discarded()) throw velmora::BoundaryError(std::string(prefix) + "malformed JSON");
   return j;
 }

@@ -101,7 +101,7 @@ Modifier modifier(const V& j) {
   m.id = view::opt_string(j, {"id"});
   m.type = view::req_string(j, {"type"});
   m.duration_turns = view::req_u32(j, {"durationTurns", "duration_turns"});
-  m.value = view::req_f64(j, {"value"});
+  m.value = view::opt_f64(j, {"value"});
   m.source_player_id = view::opt_string(j, {"sourcePlayerId", "source_player_id"});
   return m;
 }

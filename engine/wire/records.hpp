@@ -14,7 +14,8 @@ namespace velmora {
 struct Modifier {
   std::string type;
   uint32_t duration_turns = 0;
-  double value = 0;
+  // Modifiers may carry no value (a null or absent `value`); those read as "no value".
+  std::optional<double> value;
   std::optional<std::string> source_player_id;
   // Engine-made modifiers are named "wasm_mod_<type>_<n>" or "shield_granted_<n>".
   std::optional<std::string> id = std::nullopt;

@@ -87,7 +87,7 @@ void write_modifier(JsonWriter& w, const Modifier& m) {
   w.key("durationTurns");
   w.number(m.duration_turns);
   w.key("value");
-  w.number(m.value);
+  opt_number(w, m.value);
   w.key("sourcePlayerId");
   opt_string(w, m.source_player_id);
   w.end_object();

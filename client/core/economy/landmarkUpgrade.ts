@@ -2,6 +2,7 @@
 import type { Space } from '../board/types';
 import { syncBoardToEngine } from '../engine';
 import { recomputeProperties } from '../engine/merge';
+import type { GameHooks } from '../hooks/GameHooks';
 import type { GameState } from '../state/GameState';
 import type { ClientPlayer } from '../state/types';
 import { discountedBoardUpgradeCost, getActiveDailyBuff } from './dailyBuff';
@@ -56,18 +57,15 @@ function absorbPayment(space: Space, playerId: string, cost: number): void {
 /** Logs the empire milestone when the human's stars reach a multiple of three. */
 export function checkStarMilestone(state: GameState, player: ClientPlayer): void {
   if (player.isBot || player.stars <= 0 || player.stars % 3 !== 0) return;
-  state.addLog('log_system', { msg: economyTexts(state.delegates.pickText).starMilestone(player.stars) });
+  state.addLog('log_system', { msg: economyTexts(state.hooks.view.pickText).starMilestone(player.stars) });
 }
 
-export interface LandmarkUpgradeHooks {
-  /** A coin sound for the human's upgrade (presentation). */
-  playCoinSound?(): void;
-  now?(): number;
-}
+/** Hooks given directly (tests); by default the table's hook surface answers `playCoinSound` and `now`. */
+export type LandmarkUpgradeHooks = Pick<GameHooks, 'playCoinSound' | 'now'>;
 
 /** Upgrades a landmark from the board; false when refused (unknown player, top level, not enough money). */
 export function upgradeLandmark(state: GameState, playerId: string, topologyId: string, spaceId: string,
-  _fromRemote = false, hooks: LandmarkUpgradeHooks = {}): boolean {
+  _fromRemote = false, hooks: LandmarkUpgradeHooks = state.hooks.view): boolean {
   const player = state.getPlayer(playerId);
   if (!player) return false;
   player.cityProgress ??= {};
@@ -91,18 +89,18 @@ export function upgradeLandmark(state: GameState, playerId: string, topologyId: 
     hooks.playCoinSound?.();
     checkStarMilestone(state, player);
   }
-  const spaceName = space ? (state.delegates.localizeSpaceName?.(space.name) ?? space.name) : spaceId;
+  const spaceName = space ? (state.hooks.view.localizeSpaceName?.(space.name) ?? space.name) : spaceId;
   state.addLog('log_upgraded_property', { player: player.name, space: spaceName, level: newLevel });
   state.actionQueue.push({
     type: 'SYSTEM_MSG', playerId,
-    description: economyTexts(state.delegates.pickText).upgradedMessage(player.name, spaceName, newLevel),
+    description: economyTexts(state.hooks.view.pickText).upgradedMessage(player.name, spaceName, newLevel),
   });
   state.sync();
   return true;
 }
 
 /** Makes `gameState.upgradeLandmark` buy upgrades through this module (fills the delegate slot only). */
-export function installLandmarkUpgrades(state: GameState, hooks: LandmarkUpgradeHooks = {}): void {
+export function installLandmarkUpgrades(state: GameState): void {
   state.delegates.upgradeLandmark = (s, playerId, topologyId, spaceId, fromRemote) =>
-    upgradeLandmark(s, playerId, topologyId, spaceId, fromRemote, hooks);
+    upgradeLandmark(s, playerId, topologyId, spaceId, fromRemote);
 }

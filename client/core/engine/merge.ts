@@ -180,7 +180,7 @@ function mergePlayer(state: GameState, seat: ClientPlayer, rp: WirePlayer, ctx: 
 
   if (Array.isArray(rp.hand)) {
     if (!handUnchanged(toRaw(seat).hand, rp.hand)) seat.hand = rebuildHand(rp.hand);
-    state.delegates.reconcileHandPrankAffixes?.(state, seat);
+    state.hooks.view.reconcileHandPrankAffixes?.(state, seat);
   }
 }
 
@@ -192,7 +192,7 @@ function mergeSpace(state: GameState, space: Space, ms: Raw, before: SpaceBefore
   const isHub = space.type === 'crossroads';
 
   if (isHub && isNum(incomingPool) && isNum(oldPool)) {
-    if (oldPool > 0 && incomingPool > oldPool) state.delegates.floatText?.(texts.hubPool(incomingPool - oldPool));
+    if (oldPool > 0 && incomingPool > oldPool) state.hooks.view.floatText?.(texts.hubPool(incomingPool - oldPool));
     if (oldPool > HUB_START_POOL && incomingPool <= HUB_START_POOL) {
       state.emitVisualEvent('jackpot', { spaceId: space.id, playerId: actorId });
     }
@@ -227,7 +227,7 @@ function mergeSpace(state: GameState, space: Space, ms: Raw, before: SpaceBefore
   const poolGrew = newPool > (oldPool ?? 0);
   if (space.type === 'property' && before && !before.unicorn && isUnicorn(space) && poolGrew) {
     state.emitVisualEvent('unicorn', { spaceId: space.id, playerId: actorId });
-    state.delegates.floatText?.(texts.unicornBell());
+    state.hooks.view.floatText?.(texts.unicornBell());
   } else if (poolGrew || (space.level > oldLevel && nonBlank(space.ownerId))) {
     state.emitVisualEvent('landmark', { spaceId: space.id, playerId: actorId });
   }
@@ -253,7 +253,7 @@ function stakeNotices(state: GameState, before: Map<string, SpaceBefore>, actorI
   texts: ReturnType<typeof mergeTexts>): void {
   const localId = state.getLocalPlayerId();
   const actorName = state.getPlayer(actorId)?.name ?? actorId;
-  const localize = state.delegates.localizeSpaceName ?? ((name: string) => name);
+  const localize = state.hooks.view.localizeSpaceName ?? ((name: string) => name);
   for (const space of state.board) {
     const old = before.get(space.id)?.stake ?? 0;
     if (old <= 0) continue;
@@ -261,13 +261,13 @@ function stakeNotices(state: GameState, before: Map<string, SpaceBefore>, actorI
     const name = localize(space.name);
     if (now > old) {
       state.addLog('log_system', { msg: texts.coInvestLog(actorName, name, now - old, now) });
-      state.delegates.floatText?.(texts.coInvestFloat(now - old), { playerId: localId });
+      state.hooks.view.floatText?.(texts.coInvestFloat(now - old), { playerId: localId });
     } else if (now < old && now === 0) {
       state.addLog('log_system', { msg: texts.evictedLog(actorName, name, old) });
-      state.delegates.floatText?.(texts.evictedFloat(old), { playerId: localId });
+      state.hooks.view.floatText?.(texts.evictedFloat(old), { playerId: localId });
     } else if (now < old) {
       state.addLog('log_system', { msg: texts.raidLog(actorName, name, old - now, now) });
-      state.delegates.floatText?.(texts.raidFloat(old - now), { playerId: localId });
+      state.hooks.view.floatText?.(texts.raidFloat(old - now), { playerId: localId });
     }
   }
 }
@@ -285,7 +285,7 @@ function samePrompt(last: QueuedAction | undefined, action: PendingAction): bool
 export function handleWasmCommandResult(state: GameState, result: CommandResult, playerId: string,
   command: GameCommand | null = null): void {
   const res = result as Raw;
-  const texts = mergeTexts(state.delegates.pickText);
+  const texts = mergeTexts(state.hooks.view.pickText);
   const queue = state.actionQueue;
 
   // 1–2. What the table looked like before.
@@ -378,7 +378,7 @@ export function handleWasmCommandResult(state: GameState, result: CommandResult,
       frenzyChangedMoney = true;
     }
     if (amount > 0) {
-      state.delegates.addMoneyDisplayOffset?.(target, amount);
+      state.hooks.view.addMoneyDisplayOffset?.(target, amount);
       queue.push({ type: 'FLOAT_TEXT', playerId: target, payload: { amount }, description: `Money +${amount}` });
       queue.push({ type: 'FLYING_COINS', playerId: target, payload: { amount }, description: `Coins +${amount}` });
     } else {
@@ -388,7 +388,7 @@ export function handleWasmCommandResult(state: GameState, result: CommandResult,
   if (frenzyChangedMoney) state.sync();
 
   // 13.
-  if (moved) state.delegates.handleMovePathPranks?.(state, playerId, [...path]);
+  if (moved) state.hooks.view.handleMovePathPranks?.(state, playerId, [...path]);
 
   // 14.
   if (stored && !samePrompt(queue.queue[queue.queue.length - 1], stored)) {

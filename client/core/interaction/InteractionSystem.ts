@@ -1,10 +1,12 @@
 // Turns every answer to a pending interaction into its engine command, merges the result and applies the
 // client-side rebates, logs and run hooks.
+import { toRaw } from 'vue';
 import type { Space } from '../board/types';
 import { buffRebate, getActiveDailyBuff, type RebateKind } from '../economy/dailyBuff';
 import { holdsSpace, stakeEntries } from '../economy/stakes';
 import { handleWasmCommandResult, WasmBridge } from '../engine';
 import type { EngineBridge } from '../engine/WasmBridge';
+import type { GameHooks } from '../hooks/GameHooks';
 import type { CommandResult, GameCommand, InvestmentAction } from '../engine/types';
 import type { QueuedAction } from '../queue/types';
 import type { GameState } from '../state/GameState';
@@ -25,22 +27,12 @@ export interface ResolveExtra {
   [key: string]: unknown;
 }
 
-/** Where the run (relics, settlement) and the prank system plug in; every entry is optional. */
-export interface InteractionHooks {
-  onPropertyInvested?(state: GameState, player: ClientPlayer, spaceId: string, amount: number): void;
-  onCashPayout?(state: GameState, player: ClientPlayer, amount: number): void;
-  updatePeakAndCheckVictory?(state: GameState): void;
-  onRivalLandedOnProperty?(state: GameState, bot: ClientPlayer, spaceId: string): void;
-  onCrossroadsChosen?(state: GameState, player: ClientPlayer): void;
-  onLocalActionSettled?(state: GameState): void;
-  /** Plants a street trap (banana peel after a short attack). */
-  plantStreetTrap?(state: GameState, spaceId: string, kind: string, sourcePlayerId: string): void;
-  /** A bot may play a prank after its space event. */
-  tryBotPrank?(state: GameState, bot: ClientPlayer): void;
-  now?(): number;
-}
+/** Hooks given to the constructor; `installInteractionSystem` registers them on the table's hook surface. */
+export type InteractionHooks = Partial<GameHooks>;
 
 const TAG = '[InteractionSystem]';
+/** How many answered `_seqId`s are remembered (far more than can be open at once). */
+const ANSWERED_MEMORY = 512;
 const NO_ACTION = `${TAG} Attempted to resolve a pending action, but none exists.`;
 const SPACE_TARGET_WORDS = ['space', 'tile', 'node', 'property'];
 
@@ -79,7 +71,8 @@ interface Outcome {
 }
 
 export class InteractionSystem {
-  hooks: InteractionHooks;
+  /** Registered on the table at installation; the system itself reads `state.hooks.view`. */
+  readonly hooks: InteractionHooks;
   /** Engine bridge (default: the page's `WasmBridge`). */
   readonly bridge: EngineBridge;
 
@@ -88,8 +81,12 @@ export class InteractionSystem {
     this.bridge = bridge;
   }
 
-  private now(): number {
-    return this.hooks.now?.() ?? Date.now();
+  /** `_seqId`s of the actions answered so far (bounded); a second answer to one of them is refused. */
+  private readonly answeredSeq = new Set<number>();
+  private readonly answeredObjects = new WeakSet<object>();
+
+  private now(state: GameState): number {
+    return state.hooks.view.now?.() ?? Date.now();
   }
 
   // ---- finding the action -----------------------------------------------------------------------
@@ -136,8 +133,30 @@ export class InteractionSystem {
       return null;
     }
     if (type && action.type !== type) return null;
+    if (this.wasAnswered(action)) {
+      console.warn(`${TAG} Refused a second answer to ${action.type} #${String(action._seqId ?? '?')}.`);
+      return null;
+    }
     const owner = this.ownerOf(state, action);
-    return owner ? { action, owner } : null;
+    if (!owner) return null;
+    this.markAnswered(action);
+    return { action, owner };
+  }
+
+  /** True when this decision (same `_seqId`, or the same object) was answered already. */
+  wasAnswered(action: PendingAction): boolean {
+    if (typeof action._seqId === 'number' && this.answeredSeq.has(action._seqId)) return true;
+    return this.answeredObjects.has(toRaw(action));
+  }
+
+  private markAnswered(action: PendingAction): void {
+    this.answeredObjects.add(toRaw(action));
+    if (typeof action._seqId !== 'number') return;
+    this.answeredSeq.add(action._seqId);
+    if (this.answeredSeq.size > ANSWERED_MEMORY) {
+      const oldest = this.answeredSeq.values().next().value;
+      if (oldest !== undefined) this.answeredSeq.delete(oldest);
+    }
   }
 
   // ---- the common frame -------------------------------------------------------------------------
@@ -217,7 +236,12 @@ export class InteractionSystem {
       },
     }), () => {});
     // A choice the engine did not take is no crossroads passed.
-    if (result && !owner.isBot) this.hooks.onCrossroadsChosen?.(state, owner);
+    if (result && !owner.isBot) {
+      const run = state.hooks.view.activeRun?.();
+      run?.onCrossroadsChosen(state, owner);
+      // The fork may have led onto a payout that knocks the boss out.
+      run?.updatePeakAndCheckVictory(state);
+    }
     return result !== null;
   }
 
@@ -280,7 +304,7 @@ export class InteractionSystem {
     const result = await this.frame(state, owner, () => ({
       ResolveSpaceEvent: { space_id: action.spaceId || owner.position || 'start' },
     }), () => {});
-    if (owner.isBot) this.hooks.tryBotPrank?.(state, owner);
+    if (owner.isBot) state.hooks.view.tryBotPrank?.(state, owner);
     return result !== null;
   }
 
@@ -318,7 +342,7 @@ export class InteractionSystem {
       default:
         ok = await this.resolveEconomic(state, action, owner, accept, extra);
     }
-    this.hooks.onLocalActionSettled?.(state);
+    state.hooks.view.onLocalActionSettled?.(state);
     return ok;
   }
 
@@ -332,11 +356,11 @@ export class InteractionSystem {
     extra: ResolveExtra | undefined): Promise<boolean> {
     const space = this.spaceOf(state, action, owner);
     const spaceId = space?.id ?? action.spaceId ?? owner.position;
-    const spaceName = space ? (state.delegates.localizeSpaceName?.(space.name) ?? space.name) : spaceId;
+    const spaceName = space ? (state.hooks.view.localizeSpaceName?.(space.name) ?? space.name) : spaceId;
     const moneyBefore = owner.money;
     const shieldsBefore = owner.shields;
-    const buff = getActiveDailyBuff(owner, this.now());
-    const texts = interactionTexts(state.delegates.pickText);
+    const buff = getActiveDailyBuff(owner, this.now(state));
+    const texts = interactionTexts(state.hooks.view.pickText);
     const out: Outcome = { invested: 0, payout: 0, rebate: 0, deferred: [] };
     const listed = (r: CommandResult | null) => {
       const list = (r?.mutatedSpaces ?? (r as Record<string, unknown> | null)?.mutated_spaces) as Space[] | null | undefined;
@@ -410,7 +434,7 @@ export class InteractionSystem {
               const gain = owner.money - moneyBefore;
               state.emitVisualEvent('tower_strike', { spaceId, playerId: owner.id, targetId: rival });
               const next = space?.nextNodes?.[0];
-              if (next) this.hooks.plantStreetTrap?.(state, next, 'banana_trap', owner.id);
+              if (next) state.hooks.view.plantStreetTrap?.(state, next, 'banana_trap', owner.id);
               if (ok) state.addLog('log_system', { msg: texts.raccoonRaid(owner.name, spaceName, gain) });
               else if (gain > 0) {
                 const rivalName = (rival && state.getPlayer(rival)?.name) || texts.rivalFallback();
@@ -453,11 +477,12 @@ export class InteractionSystem {
     for (const step of out.deferred) step();
     if (out.rebate > 0) owner.money += out.rebate;
     if (!owner.isBot) {
-      if (out.invested > 0) this.hooks.onPropertyInvested?.(state, owner, spaceId, out.invested);
-      if (out.payout > 0) this.hooks.onCashPayout?.(state, owner, out.payout);
-      this.hooks.updatePeakAndCheckVictory?.(state);
+      const run = state.hooks.view.activeRun?.();
+      if (out.invested > 0) run?.onPropertyInvested(state, owner, spaceId, out.invested);
+      if (out.payout > 0) run?.onCashPayout(state, owner, out.payout);
+      run?.updatePeakAndCheckVictory(state);
     } else {
-      this.hooks.onRivalLandedOnProperty?.(state, owner, spaceId);
+      state.hooks.view.activeRun?.()?.onRivalLandedOnProperty(state, owner, spaceId);
     }
   }
 }
@@ -467,6 +492,7 @@ export class InteractionSystem {
  * delegate slots are filled; the state object itself is not changed.
  */
 export function installInteractionSystem(state: GameState, system: InteractionSystem): InteractionSystem {
+  if (Object.keys(system.hooks).length > 0) state.hooks.register(system.hooks);
   const d = state.delegates;
   d.resolvePendingAction = (s, accept, fromRemote, extra, action) =>
     system.resolvePendingAction(s, accept, fromRemote, extra as ResolveExtra | undefined, action);

@@ -3,30 +3,39 @@
 // `RunExtensions` and do nothing while none is registered.
 import { markRaw, reactive, toRaw } from 'vue';
 import { getSpacePosition } from '../board/topologies';
-import type { Space } from '../board/types';
 import { computeNetWorth } from '../economy/netWorth';
 import { computeTurfChains, getTurfChainMultiplier, type TurfChainEdge } from '../economy/turfChains';
 import { syncBoardToEngine } from '../engine';
-import { recomputeProperties } from '../engine/merge';
+import type { ActiveHeadline, GameHooks } from '../hooks/GameHooks';
 import { CardCatalog, newCardInstanceId } from '../state/CardCatalog';
+import { GameLifecycle } from '../state/GameLifecycle';
 import type { GameState } from '../state/GameState';
 import { gameRulesStore } from '../state/gameRulesStore';
-import { createSeat } from '../state/PlayerStore';
 import type { CardInstance, ClientPlayer } from '../state/types';
 import { cancelBotWork, getTurnFlow } from '../turn/TurnFlow';
 import { type ActDefinition, ACTS, BOSS_ID, getActDefinition } from './data/acts';
 import { type AscensionTier, clampAscension, getAscensionTier } from './data/ascension';
 import { DEFAULT_DECK_ID, getStarterDeck, type SealKind, type StarterDeckSpec } from './data/decks';
-import { PLAYSTYLES, type PlaystyleMode, SIDE_RIVALS } from './data/rivals';
+import { PLAYSTYLES, type PlaystyleMode } from './data/rivals';
 import { computeLandingPreview, type LandingPreview } from './landingPreview';
 import { computeMetaBonuses, type MetaBonuses, type RunMetaPort } from './meta';
 import { copyCard, createRunCardInstance, shuffleInPlace } from './runCards';
+import { buildSeats, placeBossLandmarks } from './seating';
+import { hashSeed, newRunSeed, normalizeSeed, seededRandom } from './seed';
+import { actDust, runDust, settlementFigures, type SettleReason } from './settlement';
+import {
+  awakenCost, DESTROY_BASE, isSuitCard, LEXICAL_CHARGE_BASE, MIN_RUN_DECK, pickAwakeningTarget, rerollCost,
+  rollCardOffers, rollRelicOffers, SEAL_BASE, shopPrice, type PriceContext, type ShopCardOffer, type ShopRelicOffer,
+  UNKNOWN_RELIC_SALE,
+} from './shop';
+import { type MidRunSnapshot, readSnapshot, RUN_SNAPSHOT_VERSION, type RunSaveStore, snapshotCard } from './snapshot';
 import { formatRunMoney, runTexts } from './texts';
 
+export type { ActiveHeadline } from '../hooks/GameHooks';
+export type { SettleReason } from './settlement';
 export type RunPhase = 'inactive' | 'playing' | 'shop' | 'act_victory' | 'run_victory' | 'run_defeat';
 export type CampaignMode = 'world_tour_8' | 'demo_3';
 export type TableMode = 'party_4' | 'duel_1v1';
-export type SettleReason = 'quota_met' | 'boss_ko' | 'out_of_turns';
 
 export interface StartRunOptions {
   deckId?: string;
@@ -34,12 +43,8 @@ export interface StartRunOptions {
   tableMode?: TableMode;
   campaignMode?: CampaignMode;
   ascensionLevel?: number;
-}
-
-export interface ActiveHeadline {
-  id: string;
-  icon?: string;
-  shortEn?: string;
+  /** The run's seed text; a fresh one when absent. The same seed deals the same run. */
+  seed?: string | number | null;
 }
 
 export interface ActSettlement {
@@ -56,45 +61,23 @@ export interface ActSettlement {
   dustAwarded: number;
 }
 
-/**
- * Where relics, headlines, boss traits (card-play scoring), the surreal layer and pranks plug in.
- * Every entry is optional; with none registered the run is the plain act backbone.
- */
-export interface RunExtensions {
-  /** The act's headline (a requested one when valid); null for none. */
-  pickHeadline?(run: RoguelikeRunStore, previousId: string | null, requestedId: string | null): ActiveHeadline | null;
-  /** Clears per-act multipliers and combo state at an act launch. */
-  resetActModifiers?(run: RoguelikeRunStore): void;
-  /** A starting relic drawn for the meta tier, or null. */
-  drawFreeRelic?(run: RoguelikeRunStore, tier: 'any' | 'rare_plus'): string | null;
-  /** Scoring of a human card play after the turn accounting (relics, combos, boss trait, surreal shock). */
-  onCardPlayed?(state: GameState, run: RoguelikeRunStore, player: ClientPlayer, card: CardInstance, reversed: boolean,
-    path: string[]): void;
-  onCrossroadsChosen?(state: GameState, run: RoguelikeRunStore, player: ClientPlayer): void;
-  onPropertyInvested?(state: GameState, run: RoguelikeRunStore, player: ClientPlayer, spaceId: string, amount: number): void;
-  onCashPayout?(state: GameState, run: RoguelikeRunStore, player: ClientPlayer, amount: number): void;
-  onRivalLandedOnProperty?(state: GameState, run: RoguelikeRunStore, bot: ClientPlayer, spaceId: string): void;
-  onBotMoveCompleted?(state: GameState, run: RoguelikeRunStore, bot: ClientPlayer, departureSpaceId: string): void;
-  /** A bot's shortened stride (−2) or 0. */
-  botStepDelta?(state: GameState, run: RoguelikeRunStore, bot: ClientPlayer): number;
-  onBotStepDeltaUsed?(state: GameState, run: RoguelikeRunStore, bot: ClientPlayer): void;
-  initSurrealWorldForAct?(state: GameState, run: RoguelikeRunStore, act: ActDefinition): void;
-  /** Presentation after a settlement (coin showers, sounds). */
-  onActSettled?(state: GameState, run: RoguelikeRunStore, settlement: ActSettlement): void;
-}
+/** Older name: the run's plug-in points are entries of the one hook surface now. */
+export type RunExtensions = Partial<GameHooks>;
 
 export interface RunOptions {
   meta?: RunMetaPort;
-  extensions?: RunExtensions;
-  /** Source of the run's shuffles (unseeded by default). */
+  /** Where the mid-run snapshot is kept; without one the meta port's save entries are used. */
+  saves?: RunSaveStore;
+  /** Fixed source of the run's shuffles (tests); by default each run's seed starts its own generator. */
   random?: () => number;
+  /** Wall clock for snapshot stamps and offer ids. */
+  now?: () => number;
+  /** Rule hooks registered on the table together with the run (relics, surreal layer, pranks). */
+  extensions?: Partial<GameHooks>;
 }
 
-const BOSS_DECK = ['wands_2', 'wands_3', 'wands_4', 'cups_3', 'pentacles_4', 'swords_3'];
-const RIVAL_PLAIN_CARDS = ['pentacles_3', 'swords_4', 'wands_4', 'cups_2'];
 const MAX_DRAWS_PER_CALL = 16;
 const BOT_HAND = 3;
-const SIDE_RIVAL_SHIELDS = 1;
 const MIN_START_CASH = 600;
 
 export class RoguelikeRunStore {
@@ -135,19 +118,54 @@ export class RoguelikeRunStore {
   shopRerollCount = 0;
   lastSettlement: ActSettlement | null = null;
   settlementPending = false;
+  /** The run's seed text (copyable; the same seed deals the same run). */
+  seed = '';
+  shopRelics: ShopRelicOffer[] = [];
+  shopCards: ShopCardOffer[] = [];
+
+  // ---- slots the relic, boss-trait and surreal rules write and the screens read ----
+  activeTurnGoldenMult = 1;
+  activeTurnPrismMult = 1;
+  activeTurnGoldenRatioMult = 1;
+  activeTurnEstateMult = 1;
+  activeTurnBanditMult = 1;
+  activeTurnReversedMult = 1;
+  activeTurnComboMult = 1;
+  lastPlayedSuit: string | null = null;
+  suitChainCount = 0;
+  lastPlayedStep: number | null = null;
+  straightChainCount = 0;
+  lastRelicBanner: string | null = null;
+  lastTriggeredRelicId: string | null = null;
+  relicPulseSeq = 0;
+  bossNextIntent: unknown = null;
+  surrealWorld: unknown = null;
+  discoveredThoughts: string[] = [];
+  thoughtCabinetSlots: unknown[] = [];
+  internalizedThoughts: string[] = [];
+  lexicalCharges = 0;
+  signsTwistedThisRun = 0;
   showDeckViewer = false;
   showRunSetup = false;
   showAchievements = false;
   showThoughtCabinet = false;
 
   readonly meta: RunMetaPort;
-  readonly extensions: RunExtensions;
-  readonly random: () => number;
+  readonly saves: RunSaveStore | null;
+  /** Rule hooks given at construction; registered on the table's hook surface with the run. */
+  readonly extensions: Partial<GameHooks>;
+  /** Source of the run's shuffles and offers; started from the seed at every run start. */
+  random: () => number;
+  private readonly fixedRandom: (() => number) | null;
+  private readonly now: () => number;
 
   constructor(options: RunOptions = {}) {
     this.meta = markRaw(options.meta ?? {});
+    this.saves = options.saves ? markRaw(options.saves) : null;
     this.extensions = markRaw(options.extensions ?? {});
+    this.fixedRandom = options.random ?? null;
     this.random = options.random ?? Math.random;
+    this.now = options.now ?? Date.now;
   }
 
   // ---- derived values ---------------------------------------------------------------------------
@@ -175,8 +193,13 @@ export class RoguelikeRunStore {
       + (this.activeHeadline?.id === 'midnight_tarot_craze' ? 1 : 0) + this.metaBonuses.extraDiscardsPerAct;
   }
 
+  /** Only while a run is active: the relics of a finished run no longer count. */
   hasRelic(id: string): boolean {
-    return this.relics.includes(id);
+    return this.active && this.relics.includes(id);
+  }
+
+  private priceContext(): PriceContext {
+    return { tier: this.ascensionTier, meta: this.metaBonuses, hasRelic: (id) => this.hasRelic(id) };
   }
 
   private isPlaying(): boolean {
@@ -184,7 +207,19 @@ export class RoguelikeRunStore {
   }
 
   private texts(state: GameState) {
-    return runTexts(state.delegates.pickText);
+    return runTexts(state.hooks.view.pickText);
+  }
+
+  /** The hooks of the table (plug-in rules and presentation). */
+  private hooks(state: GameState): GameHooks {
+    return state.hooks.view;
+  }
+
+  /** Starts the run's generators from its seed (the table's rng too, for the catalogue and bot draws). */
+  private seedRun(state: GameState, seed: string): void {
+    this.seed = seed;
+    this.random = this.fixedRandom ?? seededRandom(hashSeed(seed, 'run'));
+    state.rng.setSeed(hashSeed(seed, 'table'));
   }
 
   // ---- seats --------------------------------------------------------------------------------------
@@ -255,6 +290,7 @@ export class RoguelikeRunStore {
   async startNewRun(state: GameState, options: StartRunOptions = {}): Promise<void> {
     state.timers.clearAll();
     cancelBotWork(state);
+    this.seedRun(state, normalizeSeed(options.seed) ?? newRunSeed());
     const deck = getStarterDeck(options.deckId ?? DEFAULT_DECK_ID);
     this.starterDeckId = deck.id;
     this.playstyleMode = options.playstyleMode ?? this.playstyleMode ?? 'tactician';
@@ -267,6 +303,7 @@ export class RoguelikeRunStore {
     const meta = this.metaBonuses;
     const startCash = Math.max(MIN_START_CASH, deck.cash + this.ascensionTier.startCashDelta + meta.startingCashBonus);
 
+    this.resetRunFields();
     this.active = true;
     this.phase = 'playing';
     this.actIndex = 0;
@@ -280,7 +317,7 @@ export class RoguelikeRunStore {
     this.peakNetWorth = startCash;
     this.relics = [...deck.relics];
     if (meta.startingFreeRelicTier !== 'none' && this.relics.length < meta.maxRelicSlots) {
-      const free = this.extensions.drawFreeRelic?.(this, meta.startingFreeRelicTier);
+      const free = this.hooks(state).drawFreeRelic?.(this, meta.startingFreeRelicTier);
       if (free && !this.relics.includes(free)) this.relics.push(free);
     }
     this.discardsRemaining = this.maxDiscardsPerAct;
@@ -298,7 +335,43 @@ export class RoguelikeRunStore {
     await this.launchAct(state, 0, startCash);
   }
 
+  /** Every per-run field back to its start value (nothing of a previous run carries over). */
+  private resetRunFields(): void {
+    this.activeHeadline = null;
+    this.reversedToggledCount = 0;
+    this.pendingStepDelta = 0;
+    this.shopRelics = [];
+    this.shopCards = [];
+    this.shopRerollCount = 0;
+    this.relicPulseSeq = 0;
+    this.lastRelicBanner = null;
+    this.lastTriggeredRelicId = null;
+    this.bossNextIntent = null;
+    this.surrealWorld = null;
+    this.discoveredThoughts = [];
+    this.thoughtCabinetSlots = [];
+    this.internalizedThoughts = [];
+    this.lexicalCharges = 0;
+    this.signsTwistedThisRun = 0;
+    this.lastSettlement = null;
+  }
+
+  private resetTurnSlots(): void {
+    this.activeTurnGoldenMult = 1;
+    this.activeTurnPrismMult = 1;
+    this.activeTurnGoldenRatioMult = 1;
+    this.activeTurnEstateMult = 1;
+    this.activeTurnBanditMult = 1;
+    this.activeTurnReversedMult = 1;
+    this.activeTurnComboMult = 1;
+    this.lastPlayedSuit = null;
+    this.suitChainCount = 0;
+    this.lastPlayedStep = null;
+    this.straightChainCount = 0;
+  }
+
   private clearActFields(): void {
+    this.resetTurnSlots();
     this.pendingStepDelta = 0;
     this.cardsPlayedThisAct = 0;
     this.hoveredLandingPreview = null;
@@ -314,16 +387,17 @@ export class RoguelikeRunStore {
     this.actIndex = actIndex;
     const act = getActDefinition(actIndex);
     const tier = this.ascensionTier;
+    const hooks = this.hooks(state);
     this.meta.recordActReached?.(act.actNumber);
 
     const previous = this.activeHeadline?.id ?? null;
-    this.activeHeadline = this.extensions.pickHeadline?.(this, previous, headlineId) ?? null;
+    this.activeHeadline = hooks.pickHeadline?.(this, previous, headlineId) ?? null;
 
     this.turnsRemaining = Math.max(8, act.turns - tier.turnPenalty + (this.hasRelic('time_turner_watch') ? 3 : 0));
     this.discardsRemaining = this.maxDiscardsPerAct;
     this.fateNudgesRemaining = this.metaBonuses.fateNudgesPerAct;
     this.clearActFields();
-    this.extensions.resetActModifiers?.(this);
+    hooks.resetActModifiers?.(this);
     this.phase = 'playing';
     this.lastSettlement = null;
 
@@ -332,15 +406,27 @@ export class RoguelikeRunStore {
     state.gameMode = 'casual';
     state.cameraFollowPlayer = true;
     state.isGameStarted = false;
+    const epoch = state.sessionEpoch;
 
-    state.currentTopologyId = act.topologyId;
-    state.boardStore.initBoard(act.topologyId);
-    // The camera starts the act over the new board's start, not where the last act left it.
-    state.cameraSmoothPos = getSpacePosition('start', act.topologyId);
+    // Builds the board, lets the board view draw once, loads the engine and hands it board and mode.
+    const flow = getTurnFlow(state);
+    const ready = await GameLifecycle.initBoard(state, act.topologyId, flow?.bridge, flow?.awaitFirstFrame);
+    if (!state.isCurrentSession(epoch)) return;
+    if (!ready) {
+      // No engine: the act still gets its board, so the screens show it (plays are refused later).
+      state.currentTopologyId = act.topologyId;
+      if (state.board.length === 0) state.boardStore.initBoard(act.topologyId);
+      state.cameraSmoothPos = getSpacePosition('start', act.topologyId);
+    }
 
-    const seats = this.buildSeats(state, act, tier, cash);
-    state.players = seats;
-    this.placeBossLandmarks(state, act, tier);
+    state.players = buildSeats(state, {
+      act, tier, cash, actIndex, tableMode: this.tableMode,
+      humanName: this.meta.profileName?.() || this.texts(state).defaultHumanName(),
+      firstActShields: this.starterDeckSpec.shields + this.metaBonuses.startingShieldBonus,
+      hasRelic: (id) => this.hasRelic(id), runDeck: this.runDeck, random: this.random,
+      pickText: hooks.pickText ?? ((_zh: string, en: string) => en),
+    });
+    placeBossLandmarks(state, act, tier);
 
     const human = this.getLocalPlayer(state)!;
     this.drawCardsToHand(human, this.targetHandSize, state);
@@ -349,12 +435,12 @@ export class RoguelikeRunStore {
     state.isGameStarted = true;
     syncBoardToEngine(state);
     this.refreshTurfChains(state);
-    this.extensions.initSurrealWorldForAct?.(state, this, act);
+    hooks.initSurrealWorldForAct?.(state, this, act);
     this.raisePeak(this.humanNetWorth(state));
     this.meta.recordPeakNetWorth?.(this.peakNetWorth);
     if (persist) this.persistMidRunSnapshot(state, false);
 
-    getTurnFlow(state)?.turns.startPlayerTurn();
+    flow?.turns.startPlayerTurn();
     this.logActStart(state, act);
     state.sync();
   }
@@ -370,84 +456,39 @@ export class RoguelikeRunStore {
     state.addLog('log_system', { msg });
   }
 
-  private buildSeats(state: GameState, act: ActDefinition, tier: AscensionTier, cash: number): ClientPlayer[] {
-    const pick = state.delegates.pickText ?? ((_zh: string, en: string) => en);
-    const startId = state.board.find((s) => s.type === 'start')?.id ?? state.board[0]?.id ?? 'start';
-    const lawyer = this.hasRelic('tax_haven_lawyer');
-    const humanShields = (this.actIndex === 0 ? this.starterDeckSpec.shields + this.metaBonuses.startingShieldBonus : 1)
-      + (lawyer ? 2 : 0);
-    const human = createSeat({
-      id: 'p1', name: this.meta.profileName?.() || this.texts(state).defaultHumanName(), isBot: false, modelId: 0,
-      money: Math.round(cash), position: startId,
-    });
-    human.shields = Math.min(lawyer ? 7 : 5, humanShields);
-    human.deck = shuffleInPlace(this.runDeck.map(copyCard), this.random);
-
-    let bossModel = act.boss.modelId;
-    if (bossModel === human.modelId) bossModel = (bossModel + 1) % 4;
-    const bossCash = Math.round(act.boss.cash * tier.bossCashMult);
-    const boss = createSeat({
-      id: BOSS_ID, name: pick(act.boss.nameZh, act.boss.nameEn), isBot: true, modelId: bossModel, money: bossCash,
-      position: startId,
-    });
-    boss.shields = Math.min(6, act.boss.shields + tier.extraBossShields);
-    boss.deck = shuffleInPlace(BOSS_DECK.map((id) => createRunCardInstance(id)), this.random);
-    const seats = [human, boss];
-
-    if (this.tableMode === 'party_4') {
-      const freeModels = [0, 1, 2, 3].filter((m) => m !== human.modelId && m !== bossModel);
-      const t = (2 * this.actIndex) % SIDE_RIVALS.length;
-      [t, (t + 1) % SIDE_RIVALS.length].forEach((r, i) => {
-        const rival = SIDE_RIVALS[r]!;
-        const seat = createSeat({
-          id: `${rival.id}_act${act.actNumber}`, name: pick(rival.nameZh, rival.nameEn), isBot: true,
-          modelId: freeModels[i] ?? i + 2,
-          money: Math.max(600, Math.round(act.boss.cash * rival.cashRatio * tier.bossCashMult)), position: startId,
-        });
-        seat.shields = SIDE_RIVAL_SHIELDS;
-        const cards = [createRunCardInstance('wands_2', rival.seal), createRunCardInstance('cups_3', rival.seal),
-          ...RIVAL_PLAIN_CARDS.map((id) => createRunCardInstance(id))];
-        seat.deck = shuffleInPlace(cards, this.random);
-        seats.push(seat);
-      });
-    }
-    return seats;
-  }
-
-  /** The boss starts as the only stakeholder of evenly spread landmarks. */
-  private placeBossLandmarks(state: GameState, act: ActDefinition, tier: AscensionTier): void {
-    const n = act.preOwnedLandmarks + tier.extraBossLandmarks;
-    if (n <= 0) return;
-    const properties = state.board.filter((s) => s.type === 'property');
-    if (properties.length === 0) return;
-    const stride = Math.max(1, Math.floor(properties.length / (n + 1)));
-    const level = Math.min(5, act.landmarkLevel ?? Math.min(3, act.actNumber));
-    for (let k = 1; k <= n; k++) {
-      const space: Space | undefined = properties[k * stride];
-      if (!space) break;
-      const pool = Math.max(250, space.price * Math.max(1, act.actNumber));
-      space.level = level;
-      space.investmentPool = pool;
-      space.investorShares = { [BOSS_ID]: pool };
-      space.ownerId = null;
-      space.isGiantLandmark = level >= 4 || space.isInherentGiantLandmark === true;
-    }
-    recomputeProperties(state);
-  }
-
-  async proceedToNextAct(state: GameState): Promise<void> {
+  /** From the shop (or straight from an act victory): the next act on its own board. False otherwise. */
+  async proceedToNextAct(state: GameState): Promise<boolean> {
+    if (!this.active || (this.phase !== 'shop' && this.phase !== 'act_victory')) return false;
     const human = this.getLocalPlayer(state);
     await this.launchAct(state, this.actIndex + 1, Math.max(1500, human?.money ?? 0));
+    return true;
+  }
+
+  /** After a run victory: endless mode, and the shop before endless act 9. */
+  enterEndlessMode(state: GameState): boolean {
+    if (!this.active || this.phase !== 'run_victory') return false;
+    this.isEndlessMode = true;
+    this.actIndex = Math.max(this.actIndex, ACTS.length - 1);
+    this.openBlackMarket(state);
+    return true;
   }
 
   // ---- hands --------------------------------------------------------------------------------------
 
   /** The seals a run-deck card carries now (the shop may have changed them). */
   refreshCardSeals(card: CardInstance): void {
-    const source = this.runDeck.find((c) => c.id === card.id);
+    const source = toRaw(this.runDeck).find((c) => c.id === card.id);
     if (!source) return;
-    card.prankAffix = source.prankAffix ?? null;
-    card.goldenSeal = source.goldenSeal ?? false;
+    const affix = source.prankAffix ?? null;
+    const golden = source.goldenSeal ?? false;
+    if (card.prankAffix !== affix) card.prankAffix = affix;
+    if (card.goldenSeal !== golden) card.goldenSeal = golden;
+  }
+
+  /** A human hand rebuilt from an engine result: its cards get their run-deck seals back. */
+  reconcileHumanHand(player: ClientPlayer): void {
+    if (player.isBot || !this.active) return;
+    for (const card of player.hand) this.refreshCardSeals(card);
   }
 
   /**
@@ -474,11 +515,11 @@ export class RoguelikeRunStore {
   private refillDeck(player: ClientPlayer, state?: GameState): boolean {
     if (player.discardPile.length > 0) {
       player.deck.push(...shuffleInPlace(player.discardPile.splice(0), this.random));
-      if (!player.isBot && state) state.delegates.floatText?.(this.texts(state).deckReshuffled(), { playerId: player.id });
+      if (!player.isBot && state) state.hooks.view.floatText?.(this.texts(state).deckReshuffled(), { playerId: player.id });
       return true;
     }
     if (player.isBot) {
-      player.deck.push(CardCatalog.getRandomCard());
+      player.deck.push(CardCatalog.getRandomCard(state?.rng));
       return true;
     }
     const inHand = new Set(player.hand.map((c) => c.id));
@@ -501,7 +542,7 @@ export class RoguelikeRunStore {
     this.drawCardsToHand(human, this.targetHandSize, state);
     this.clearHoveredCardPreview();
     this.persistMidRunSnapshot(state, false);
-    state.delegates.floatText?.(this.texts(state).discarded(chosen.length), { playerId: human.id });
+    state.hooks.view.floatText?.(this.texts(state).discarded(chosen.length), { playerId: human.id });
     state.sync();
     return true;
   }
@@ -515,10 +556,14 @@ export class RoguelikeRunStore {
     return true;
   }
 
-  consumePendingStepDelta(_state?: GameState): number {
+  consumePendingStepDelta(state?: GameState): number {
     const d = this.pendingStepDelta;
     this.pendingStepDelta = 0;
-    if (d !== 0 && this.fateNudgesRemaining > 0) this.fateNudgesRemaining -= 1;
+    if (d !== 0 && this.fateNudgesRemaining > 0) {
+      this.fateNudgesRemaining -= 1;
+      // Thoughts that pay for a nudge (the surreal layer) answer here.
+      if (state) this.hooks(state).onFateNudgeUsed?.(state, this, this.getLocalPlayer(state), d);
+    }
     return d;
   }
 
@@ -526,12 +571,13 @@ export class RoguelikeRunStore {
     if (!this.isPlaying()) return null;
     const human = this.getLocalPlayer(state);
     if (!human) return null;
-    return computeLandingPreview({ board: state.board, player: human, localizeSpaceName: state.delegates.localizeSpaceName },
+    return computeLandingPreview({ board: state.board, player: human, localizeSpaceName: state.hooks.view.localizeSpaceName },
       card, reversed, delta);
   }
 
-  setHoveredCardPreview(state: GameState, card: CardInstance, reversed = false): void {
-    this.hoveredLandingPreview = this.computeLandingPreview(state, card, reversed, this.pendingStepDelta);
+  setHoveredCardPreview(state: GameState, card: CardInstance, reversed = false, stepDelta: number = this.pendingStepDelta): void {
+    const d = Math.sign(Math.trunc(Number(stepDelta) || 0));
+    this.hoveredLandingPreview = this.computeLandingPreview(state, card, reversed, d);
   }
 
   clearHoveredCardPreview(): void {
@@ -549,43 +595,95 @@ export class RoguelikeRunStore {
 
   // ---- hooks of the turn flow and the interactions ------------------------------------------------
 
-  /** Turn accounting of a human card play, then the scoring extensions. */
+  /** False while a settlement is pending or no act is being played: the rules stay still then. */
+  rulesActive(): boolean {
+    return this.isPlaying();
+  }
+
+  /** Turn accounting of a human card play, then the scoring rules, then the victory check. */
   onCardPlayed(state: GameState, player: ClientPlayer, card: CardInstance, reversed: boolean, path: string[]): void {
     if (!this.isPlaying() || player.isBot) return;
     player.energy = 999;
     player.maxEnergy = 999;
     this.cardsPlayedThisAct += 1;
     this.totalCardsPlayed += 1;
+    if (reversed) this.reversedCardsPlayedTotal += 1;
     this.turnsRemaining = Math.max(0, this.turnsRemaining - 1);
     this.meta.recordDiscovered?.('card', card.cardId);
-    this.extensions.onCardPlayed?.(state, this, player, card, reversed, path);
+    this.hooks(state).onCardPlayed?.(state, this, player, card, reversed, path);
     this.updatePeakAndCheckVictory(state);
   }
 
   onCrossroadsChosen(state: GameState, player: ClientPlayer): void {
     if (!this.isPlaying() || player.isBot) return;
-    this.extensions.onCrossroadsChosen?.(state, this, player);
+    this.hooks(state).onCrossroadsChosen?.(state, this, player);
   }
 
   onPropertyInvested(state: GameState, player: ClientPlayer, spaceId: string, amount: number): void {
     if (!this.isPlaying() || player.isBot) return;
-    this.extensions.onPropertyInvested?.(state, this, player, spaceId, amount);
+    this.hooks(state).onPropertyInvested?.(state, this, player, spaceId, amount);
   }
 
   onCashPayout(state: GameState, player: ClientPlayer, amount: number): void {
     if (!this.isPlaying() || player.isBot) return;
-    this.extensions.onCashPayout?.(state, this, player, amount);
+    this.hooks(state).onCashPayout?.(state, this, player, amount);
+  }
+
+  onTollOrTaxPaid(state: GameState, player: ClientPlayer): void {
+    if (!this.isPlaying() || player.isBot) return;
+    this.hooks(state).onTollOrTaxPaid?.(state, this, player);
   }
 
   onRivalLandedOnProperty(state: GameState, bot: ClientPlayer, spaceId: string): void {
     if (!this.isPlaying() || !bot.isBot) return;
-    this.extensions.onRivalLandedOnProperty?.(state, this, bot, spaceId);
+    this.hooks(state).onRivalLandedOnProperty?.(state, this, bot, spaceId);
     this.updatePeakAndCheckVictory(state);
   }
 
   onBotMoveCompleted(state: GameState, bot: ClientPlayer, departureSpaceId: string): void {
     if (!this.isPlaying()) return;
-    this.extensions.onBotMoveCompleted?.(state, this, bot, departureSpaceId);
+    this.hooks(state).onBotMoveCompleted?.(state, this, bot, departureSpaceId);
+  }
+
+  /** A prank went off (seal, trap or bot prank): counted for the run's dust, then the rules react. */
+  notePrankExecuted(state: GameState, player: ClientPlayer, kind: string): void {
+    if (!this.isPlaying()) return;
+    if (!player.isBot) this.pranksTriggeredTotal += 1;
+    this.hooks(state).onPrankExecuted?.(state, this, player, kind);
+    this.updatePeakAndCheckVictory(state);
+  }
+
+  /** The human's token passed the start space. */
+  onPassStart(state: GameState, player: ClientPlayer): void {
+    if (!this.isPlaying() || player.isBot) return;
+    this.hooks(state).onPassStart?.(state, this, player);
+  }
+
+  /** The hook-surface entries the run answers (`createGame` registers them). */
+  hookEntries(): Partial<GameHooks> {
+    return {
+      activeRun: () => (this.active ? this : null),
+      runPhase: () => this.phase,
+      rulesActive: () => this.rulesActive(),
+      turnSpeed: () => this.turnSpeed,
+      drawHumanHand: (s, p) => this.drawCardsToHand(p, this.targetHandSize, s),
+      drawBotHand: (s, bot) => this.drawCardsToHand(bot, BOT_HAND, s),
+      refreshCardSeals: (_s, _p, card) => this.refreshCardSeals(card),
+      reconcileHandPrankAffixes: (_s, p) => this.reconcileHumanHand(p),
+      stepDeltaFor: (s, p) => (p.isBot
+        ? (this.rulesActive() ? s.hooks.view.botStepDelta?.(s, this, p) ?? 0 : 0)
+        : this.fateNudgesRemaining > 0 ? this.pendingStepDelta : 0),
+      onStepDeltaUsed: (s, p) => {
+        if (p.isBot) s.hooks.view.onBotStepDeltaUsed?.(s, this, p);
+        else this.consumePendingStepDelta(s);
+      },
+      landingPreviewPath: (s, _p, card, reversed, delta) => this.computeLandingPreview(s, card, reversed, delta)?.path ?? null,
+      clearHoverPreview: () => this.clearHoveredCardPreview(),
+      onHumanCardPlayed: (s, p, card, reversed, path) => this.onCardPlayed(s, p, card, reversed, path),
+      onHumanTurnStart: (s) => this.onHumanTurnStart(s),
+      onLocalActionSettled: (s) => this.onLocalActionSettled(s),
+      updatePeakAndCheckVictory: (s) => this.updatePeakAndCheckVictory(s),
+    };
   }
 
   // ---- win and loss checks ------------------------------------------------------------------------
@@ -653,16 +751,11 @@ export class RoguelikeRunStore {
     const netWorth = this.humanNetWorth(state);
     this.raisePeak(netWorth);
 
-    const won = reason === 'quota_met' || reason === 'boss_ko';
-    const ko = reason === 'boss_ko';
-    const crown = this.hasRelic('dubai_palm_crown') ? 2.5 : 1;
-    const hourglass = this.hasRelic('hourglass_leverage') ? 2.5 : 1;
-    const clear = meta.clearBonusMult;
-    const bounty = ko && this.hasRelic('golden_gavel_bailout') ? 2500 * act.actNumber : 0;
-    const base = ko ? act.bossKoBonus : won ? act.clearBonus : 0;
-    const bonusCash = Math.round((base + bounty) * crown * clear);
     const turnsLeft = this.turnsRemaining;
-    const speedBonus = won ? Math.round(turnsLeft * 80 * act.actNumber * hourglass * crown * clear) : 0;
+    const figures = settlementFigures({
+      act, reason, turnsLeft, hasRelic: (id) => this.hasRelic(id), clearBonusMult: meta.clearBonusMult,
+    });
+    const { won, ko, bonusCash, speedBonusCash: speedBonus } = figures;
 
     if (ko) {
       this.bossesBankrupted += 1;
@@ -680,7 +773,13 @@ export class RoguelikeRunStore {
 
     const lastAct = !this.isEndlessMode && this.actIndex >= this.totalActs - 1;
     const runEnds = !won || lastAct;
-    const dust = runEnds ? this.runDust(won) : Math.max(15, Math.round(18 * act.actNumber * meta.arcanaDustYieldMult));
+    const dust = runEnds
+      ? runDust({
+        actNumber: act.actNumber, bossesBankrupted: this.bossesBankrupted, pranksTriggeredTotal: this.pranksTriggeredTotal,
+        peakNetWorth: this.peakNetWorth, victory: won, campaignMode: this.campaignMode, ascensionLevel: this.ascensionLevel,
+        arcanaDustYieldMult: meta.arcanaDustYieldMult,
+      })
+      : actDust(act.actNumber, meta.arcanaDustYieldMult);
     this.meta.grantDust?.(dust);
     if (runEnds) this.lastRunDustAwarded = dust;
 
@@ -697,53 +796,265 @@ export class RoguelikeRunStore {
     if (won && lastAct) {
       this.phase = 'run_victory';
       this.meta.recordRunVictory?.(this.starterDeckId, this.ascensionLevel, this.campaignMode);
-      this.meta.deleteSavedRun?.();
+      this.deleteSavedRun();
     } else if (won) {
       this.phase = 'act_victory';
       this.persistMidRunSnapshot(state, true);
     } else {
       this.phase = 'run_defeat';
-      this.meta.deleteSavedRun?.();
+      this.deleteSavedRun();
     }
-    this.extensions.onActSettled?.(state, this, settlement);
+    this.hooks(state).onActSettled?.(state, this, settlement);
     state.sync();
     return settlement;
   }
 
-  private runDust(victory: boolean): number {
-    const act = this.currentAct;
-    const peak = this.peakNetWorth;
-    const peakTerm = peak >= 1000000 ? 120 : peak >= 100000 ? 65 : peak >= 15000 ? 30 : 10;
-    const victoryTerm = victory ? (this.campaignMode === 'world_tour_8' ? 240 : 110) : 0;
-    const raw = 32 * Math.max(1, act.actNumber) + 35 * this.bossesBankrupted + Math.min(60, 5 * this.pranksTriggeredTotal)
-      + peakTerm + victoryTerm;
-    return Math.max(40, Math.round(raw * (1 + 0.2 * this.ascensionLevel) * Math.max(1, this.metaBonuses.arcanaDustYieldMult)));
+  // ---- the shop -----------------------------------------------------------------------------------
+
+  getShopPrice(base: number): number { return shopPrice(base, this.priceContext()); }
+  getRerollCost(): number { return rerollCost(this.priceContext(), this.freeShopRerollsRemaining); }
+  getSealCost(): number { return this.getShopPrice(SEAL_BASE); }
+  getDestroyCost(): number { return this.getShopPrice(DESTROY_BASE); }
+  getAwakenCost(): number { return awakenCost(this.priceContext()); }
+  getLexicalChargeCost(): number { return this.getShopPrice(LEXICAL_CHARGE_BASE); }
+
+  /** After an act victory: rerolls reset, the meta's free rerolls granted, fresh offers, phase `shop`. */
+  openBlackMarket(state: GameState): boolean {
+    if (!this.active || (this.phase !== 'act_victory' && this.phase !== 'run_victory' && this.phase !== 'shop')) return false;
+    this.shopRerollCount = 0;
+    this.freeShopRerollsRemaining = this.metaBonuses.freeShopRerollsPerAct;
+    this.relicCatalogSource = state.hooks.view.relicCatalog ?? null;
+    this.rollShopOffers();
+    this.phase = 'shop';
+    this.afterShopAction(state);
+    return true;
+  }
+
+  private relicCatalogSource: (() => readonly import('../hooks/GameHooks').RelicShopInfo[]) | null = null;
+
+  private relicInfo(id: string) {
+    return this.relicCatalogSource?.().find((r) => r.id === id) ?? null;
+  }
+
+  rollShopOffers(): void {
+    const context = {
+      ...this.priceContext(), random: this.random, actIndex: this.actIndex, owned: this.relics,
+      catalog: this.relicCatalogSource?.() ?? [], now: this.now(),
+    };
+    this.shopRelics = rollRelicOffers(context);
+    this.shopCards = rollCardOffers(context);
+  }
+
+  private inShop(): boolean {
+    return this.active && this.phase === 'shop';
+  }
+
+  /** Takes `cost` from the human; false (and nothing taken) when it cannot pay. */
+  private pay(state: GameState, cost: number): boolean {
+    const human = this.getLocalPlayer(state);
+    if (!human || !(human.money >= cost)) return false;
+    human.money -= cost;
+    return true;
+  }
+
+  private afterShopAction(state: GameState): void {
+    this.persistMidRunSnapshot(state, true);
+    state.sync();
+  }
+
+  rerollShop(state: GameState): boolean {
+    if (!this.inShop()) return false;
+    const cost = this.getRerollCost();
+    if (cost > 0 && !this.pay(state, cost)) return false;
+    if (cost === 0) this.freeShopRerollsRemaining = Math.max(0, this.freeShopRerollsRemaining - 1);
+    this.shopRerollCount += 1;
+    this.totalShopRerolls += 1;
+    this.rollShopOffers();
+    this.afterShopAction(state);
+    return true;
+  }
+
+  buyRelic(state: GameState, relicId: string): boolean {
+    if (!this.inShop()) return false;
+    const offer = this.shopRelics.find((o) => o.relic === relicId && !o.sold);
+    const info = this.relicInfo(relicId);
+    if (!offer || !info || this.relics.includes(relicId) || this.relics.length >= this.maxRelicSlots) return false;
+    if (!this.pay(state, this.getShopPrice(info.price))) return false;
+    this.relics.push(relicId);
+    offer.sold = true;
+    this.meta.recordDiscovered?.('relic', relicId);
+    this.relicPulseSeq += 1;
+    if (this.relics.length >= 5) this.meta.unlockAchievement?.('full_relic_rack');
+    this.afterShopAction(state);
+    return true;
+  }
+
+  /** Sells an owned relic for half its base price (300 when unknown); 0 when it is not owned. */
+  sellRelic(state: GameState, relicId: string): number {
+    if (!this.inShop()) return 0;
+    const index = this.relics.indexOf(relicId);
+    if (index < 0) return 0;
+    const human = this.getLocalPlayer(state);
+    if (!human) return 0;
+    const info = this.relicInfo(relicId);
+    const cash = info ? Math.floor(info.price * 0.5) : UNKNOWN_RELIC_SALE;
+    this.relics.splice(index, 1);
+    human.money += cash;
+    this.afterShopAction(state);
+    return cash;
+  }
+
+  buyCard(state: GameState, offerId: string): boolean {
+    if (!this.inShop()) return false;
+    const offer = this.shopCards.find((o) => o.offerId === offerId && !o.sold);
+    if (!offer || !this.pay(state, offer.price)) return false;
+    offer.sold = true;
+    this.runDeck.push(copyCard(offer.card));
+    this.meta.recordDiscovered?.('card', offer.card.cardId);
+    this.afterShopAction(state);
+    return true;
+  }
+
+  enchantCardInDeck(state: GameState, cardInstanceId: string, seal: SealKind): boolean {
+    if (!this.inShop() || !seal) return false;
+    const card = this.runDeck.find((c) => c.id === cardInstanceId);
+    if (!card || !this.pay(state, this.getSealCost())) return false;
+    if (seal === 'golden_2x') card.goldenSeal = true;
+    else card.prankAffix = seal;
+    this.sealsImbuedTotal += 1;
+    if (this.sealsImbuedTotal >= 3) this.meta.unlockAchievement?.('golden_hand');
+    this.afterShopAction(state);
+    return true;
+  }
+
+  destroyCardInDeck(state: GameState, cardInstanceId: string): boolean {
+    if (!this.inShop() || this.runDeck.length <= MIN_RUN_DECK) return false;
+    const index = this.runDeck.findIndex((c) => c.id === cardInstanceId);
+    if (index < 0 || !this.pay(state, this.getDestroyCost())) return false;
+    this.runDeck.splice(index, 1);
+    this.cardsDestroyedThisRun += 1;
+    if (this.cardsDestroyedThisRun >= 5 || this.runDeck.length <= 8) this.meta.unlockAchievement?.('minimalist_master');
+    this.afterShopAction(state);
+    return true;
+  }
+
+  /** Turns a suit card into a major (same instance id and prank seal); null when refused. */
+  awakenMinorCardInDeck(state: GameState, cardInstanceId: string): CardInstance | null {
+    const meta = this.metaBonuses;
+    if (!this.inShop() || !meta.arcanaAwakeningUnlocked) return null;
+    const index = this.runDeck.findIndex((c) => c.id === cardInstanceId);
+    const card = this.runDeck[index];
+    if (!card || !isSuitCard(card.cardId) || !this.pay(state, this.getAwakenCost())) return null;
+    const target = pickAwakeningTarget(this.runDeck, this.random);
+    const awakened = createRunCardInstance(target, null, card.id);
+    awakened.prankAffix = card.prankAffix ?? null;
+    awakened.goldenSeal = card.goldenSeal === true || this.random() < meta.arcanaAwakeningGoldenChance;
+    this.runDeck.splice(index, 1, awakened);
+    this.meta.recordDiscovered?.('card', target);
+    this.afterShopAction(state);
+    return awakened;
   }
 
   // ---- saves --------------------------------------------------------------------------------------
 
-  buildMidRunSnapshot(state: GameState, inShop: boolean): Record<string, unknown> {
+  buildMidRunSnapshot(state: GameState, inShop: boolean): MidRunSnapshot {
     const human = this.getLocalPlayer(state);
     return {
-      version: 1, savedAt: Date.now(), campaignMode: this.campaignMode, playstyleMode: this.playstyleMode,
-      tableMode: this.tableMode, endlessMode: this.isEndlessMode, activeHeadlineId: this.activeHeadline?.id ?? null,
-      deckId: this.starterDeckId, ascensionLevel: this.ascensionLevel, actIndex: this.actIndex, inBlackMarket: inShop,
-      cash: human ? Math.round(human.money) : 1500, relics: [...this.relics],
-      runDeck: this.runDeck.map((c) => ({ id: c.id, cardId: c.cardId, prankAffix: c.prankAffix ?? null, goldenSeal: c.goldenSeal ?? false })),
+      version: RUN_SNAPSHOT_VERSION, savedAt: this.now(), seed: this.seed || null, campaignMode: this.campaignMode,
+      playstyleMode: this.playstyleMode, tableMode: this.tableMode, endlessMode: this.isEndlessMode,
+      activeHeadlineId: this.activeHeadline?.id ?? null, deckId: this.starterDeckId, ascensionLevel: this.ascensionLevel,
+      actIndex: this.actIndex, inBlackMarket: inShop, cash: human ? Math.round(human.money) : 1500,
+      relics: [...this.relics], runDeck: this.runDeck.map(snapshotCard),
       totalCardsPlayed: this.totalCardsPlayed, pranksTriggeredTotal: this.pranksTriggeredTotal,
       bossesBankrupted: this.bossesBankrupted, sealsImbuedTotal: this.sealsImbuedTotal,
       cardsDestroyedThisRun: this.cardsDestroyedThisRun, totalShopRerolls: this.totalShopRerolls,
-      peakNetWorth: this.peakNetWorth,
+      peakNetWorth: this.peakNetWorth, discoveredThoughts: [...this.discoveredThoughts],
+      thoughtCabinetSlots: JSON.parse(JSON.stringify(this.thoughtCabinetSlots)) as unknown[],
+      internalizedThoughts: [...this.internalizedThoughts], lexicalCharges: this.lexicalCharges,
+      signsTwistedThisRun: this.signsTwistedThisRun,
     };
   }
 
   persistMidRunSnapshot(state: GameState, inShop: boolean): void {
-    if (!this.meta.saveRunSnapshot) return;
     try {
-      this.meta.saveRunSnapshot(this.buildMidRunSnapshot(state, inShop));
+      const snapshot = this.buildMidRunSnapshot(state, inShop);
+      if (this.saves) this.saves.save(snapshot);
+      else this.meta.saveRunSnapshot?.(snapshot);
     } catch (error) {
       console.warn('[RoguelikeRun] snapshot failed:', error);
     }
+  }
+
+  private deleteSavedRun(): void {
+    try {
+      if (this.saves) this.saves.clear();
+      this.meta.deleteSavedRun?.();
+    } catch (error) {
+      console.warn('[RoguelikeRun] deleting the saved run failed:', error);
+    }
+  }
+
+  /** The stored snapshot when there is a usable one. */
+  loadSavedRun(): MidRunSnapshot | null {
+    try {
+      return readSnapshot(this.saves ? this.saves.load() : this.meta.loadSavedRun?.() ?? null);
+    } catch (error) {
+      console.warn('[RoguelikeRun] reading the saved run failed:', error);
+      return null;
+    }
+  }
+
+  /** Restores the saved run and launches its act (or reopens its shop); false without a snapshot. */
+  async resumeSavedRun(state: GameState): Promise<boolean> {
+    const saved = this.loadSavedRun();
+    if (!saved) return false;
+    state.timers.clearAll();
+    cancelBotWork(state);
+    this.resetRunFields();
+    this.seedRun(state, normalizeSeed(saved.seed) ?? newRunSeed());
+    this.campaignMode = saved.campaignMode === 'demo_3' ? 'demo_3' : 'world_tour_8';
+    this.playstyleMode = PLAYSTYLES[saved.playstyleMode as PlaystyleMode] ? saved.playstyleMode as PlaystyleMode : 'tactician';
+    this.tableMode = saved.tableMode === 'duel_1v1' ? 'duel_1v1' : 'party_4';
+    this.turnSpeed = this.playstyleMode === 'blitz' ? 2 : 1;
+    this.isEndlessMode = saved.endlessMode || saved.actIndex >= this.totalActs;
+    this.starterDeckId = getStarterDeck(saved.deckId).id;
+    this.ascensionLevel = clampAscension(saved.ascensionLevel);
+    this.relics = [...saved.relics];
+    this.totalCardsPlayed = saved.totalCardsPlayed;
+    this.pranksTriggeredTotal = saved.pranksTriggeredTotal;
+    this.bossesBankrupted = saved.bossesBankrupted;
+    this.sealsImbuedTotal = saved.sealsImbuedTotal;
+    this.cardsDestroyedThisRun = saved.cardsDestroyedThisRun;
+    this.totalShopRerolls = saved.totalShopRerolls;
+    this.reversedCardsPlayedTotal = 0;
+    this.peakNetWorth = saved.peakNetWorth;
+    this.discoveredThoughts = [...saved.discoveredThoughts];
+    this.thoughtCabinetSlots = [...saved.thoughtCabinetSlots];
+    this.internalizedThoughts = [...saved.internalizedThoughts];
+    this.lexicalCharges = saved.lexicalCharges;
+    this.signsTwistedThisRun = saved.signsTwistedThisRun;
+    this.lastRunDustAwarded = 0;
+    this.active = true;
+    this.phase = 'playing';
+    await gameRulesStore.initialize();
+    this.runDeck = saved.runDeck.map((c) => {
+      const card = createRunCardInstance(c.cardId, null, c.id || undefined);
+      card.prankAffix = c.prankAffix ?? null;
+      card.goldenSeal = c.goldenSeal === true;
+      return card;
+    });
+    this.activeHeadline = null;
+    await this.launchAct(state, saved.actIndex, saved.cash, false, saved.activeHeadlineId);
+    if (saved.inBlackMarket) {
+      // The act was won already: back to its shop with the saved cash, not into its board.
+      this.settlementPending = true;
+      cancelBotWork(state);
+      state.clearAllPendingActions();
+      state.actionQueue.clear();
+      this.phase = 'act_victory';
+      this.openBlackMarket(state);
+    }
+    return true;
   }
 }
 

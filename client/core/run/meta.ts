@@ -78,8 +78,12 @@ export function computeMetaBonuses(treeRanks: readonly number[] = [], wondersBui
   };
 }
 
-/** Events the run reports to the meta store, and the few things it reads; all optional. */
-export interface RunMetaPort {
+/**
+ * The permanent progression as the run sees it: the bonuses it reads and the events it reports. The
+ * platform keeps the stored record behind it; every entry is optional (a run without one plays with no
+ * bonuses and reports nowhere).
+ */
+export interface MetaStore {
   metaBonuses?(): MetaBonuses;
   profileName?(): string | null;
   recordRunStart?(): void;
@@ -91,6 +95,11 @@ export interface RunMetaPort {
   unlockAchievement?(id: string): void;
   grantDust?(amount: number): void;
   recordRunVictory?(deckId: string, ascensionLevel: number, campaignMode: string): void;
+  /** Snapshot storage through the meta store (used when the run has no `RunSaveStore` of its own). */
   saveRunSnapshot?(snapshot: unknown): void;
   deleteSavedRun?(): void;
+  loadSavedRun?(): unknown;
 }
+
+/** Older name of `MetaStore`. */
+export type RunMetaPort = MetaStore;

@@ -1,5 +1,5 @@
 // Builds card instances from the game data's card definitions.
-import { DeterministicRng } from './DeterministicRng';
+import { DeterministicRng, type DeterministicRngSource } from './DeterministicRng';
 import { gameRulesStore } from './gameRulesStore';
 import type { CardAction, CardConfig, CardModeConfig } from './gameData';
 import type { CardInstance, CardModeText } from './types';
@@ -80,12 +80,13 @@ export const CardCatalog = {
     return card;
   },
 
-  getRandomCard(): CardInstance {
-    return this.hydrateCardFromDef(DeterministicRng.randomElement(cards()));
+  /** A random catalogue card; `rng` is the table's seeded source (the shared one by default). */
+  getRandomCard(rng: Pick<DeterministicRngSource, 'randomElement'> = DeterministicRng): CardInstance {
+    return this.hydrateCardFromDef(rng.randomElement(cards()));
   },
 
-  getRandomMovementCard(): CardInstance {
-    return this.hydrateCardFromDef(DeterministicRng.randomElement(cards().filter(hasMovement)));
+  getRandomMovementCard(rng: Pick<DeterministicRngSource, 'randomElement'> = DeterministicRng): CardInstance {
+    return this.hydrateCardFromDef(rng.randomElement(cards().filter(hasMovement)));
   },
 
   isMajorArcana(cardId: string): boolean {

@@ -10,7 +10,7 @@ export const FIRST_FRAME_EVENT = 'velmora:board-first-frame';
 export const FIRST_FRAME_WAIT_MS = 250;
 
 /** Resolves on the board view's first frame or after the time limit, whichever comes first. */
-function waitForFirstFrame(ms: number): Promise<void> {
+export function waitForFirstFrame(ms: number = FIRST_FRAME_WAIT_MS): Promise<void> {
   return new Promise((resolve) => {
     const target = (globalThis as { addEventListener?: Window['addEventListener'] }).addEventListener
       ? (globalThis as unknown as Window)
@@ -35,14 +35,14 @@ export const GameLifecycle = {
    * meanwhile (the newer launch owns the engine's board then) or the engine could not be loaded.
    */
   async initBoard(state: GameState, topologyId: string = DEFAULT_TOPOLOGY_ID,
-    bridge: EngineBridge = WasmBridge): Promise<boolean> {
+    bridge: EngineBridge = WasmBridge, firstFrame: () => Promise<void> = () => waitForFirstFrame()): Promise<boolean> {
     const epoch = state.sessionEpoch;
     state.currentTopologyId = topologyId;
     state.boardStore.initBoard(topologyId);
     state.cameraSmoothPos = getSpacePosition('start', topologyId);
     await gameRulesStore.initialize();
     // Let the board view draw once before the engine's first (slow) load takes the thread.
-    if (!boardRendered() && !state.engine) await waitForFirstFrame(FIRST_FRAME_WAIT_MS);
+    if (!boardRendered() && !state.engine) await firstFrame();
     if (!state.isCurrentSession(epoch)) return false;
     const engine = await bridge.ensureEngineInitialized(state);
     if (!engine || !state.isCurrentSession(epoch)) return false;

@@ -1,10 +1,11 @@
 // The client's single copy of the table: players, board, logs, turn bookkeeping and pending interactions.
-import { reactive, shallowRef, type ShallowRef } from 'vue';
+import { markRaw, reactive, shallowRef, type ShallowRef } from 'vue';
 import type { Space } from '../board/types';
 import { getActiveDailyBuff } from '../economy/dailyBuff';
 import type { EngineLike } from '../engine/types';
+import { HookRegistry } from '../hooks/HookRegistry';
 import type { ActionQueueLike } from '../queue/types';
-import type { BoardStoreLike, GameFlowDelegates } from './collaborators';
+import { bridgePresentationDelegates, type BoardStoreLike, type GameFlowDelegates } from './collaborators';
 import { DeterministicRng, type DeterministicRngSource } from './DeterministicRng';
 import { GameConfig } from './GameConfig';
 import { gameRulesStore } from './gameRulesStore';
@@ -30,6 +31,8 @@ export interface GameStateOptions {
   timers?: NamedTimerRegistry;
   rng?: DeterministicRngSource;
   delegates?: GameFlowDelegates;
+  /** The hook surface (a fresh one by default). */
+  hooks?: HookRegistry;
   /** Builds the default board at construction (the act launch builds its own later). */
   buildDefaultBoard?: boolean;
 }
@@ -39,7 +42,6 @@ interface ReactiveFields {
   currentTurnIndex: number;
   currentTurnCount: number;
   maxTurns: number;
-  cameraSmoothPos: { x: number; z: number };
   cameraFollowPlayer: boolean;
   cameraIsMoving: boolean;
   currentTopologyId: string;
@@ -59,6 +61,9 @@ export class GameState {
   readonly timers: NamedTimerRegistry;
   readonly rng: DeterministicRngSource;
   readonly delegates: GameFlowDelegates;
+  readonly hooks: HookRegistry;
+  /** The camera's smoothed target, written every frame: kept out of reactive state on purpose. */
+  cameraSmoothPos: { x: number; z: number } = { x: 0, z: 0 };
   autoSaveWriter: AutoSaveWriter;
   /** Sequence for `_seqId` of pending actions (plain). */
   nextActionSeqId = 1;
@@ -73,11 +78,12 @@ export class GameState {
 
   constructor(options: GameStateOptions) {
     this.boardStore = options.boardStore;
-    this.playerStore = options.playerStore ?? new PlayerStore();
+    this.rng = options.rng ?? DeterministicRng;
+    this.playerStore = options.playerStore ?? new PlayerStore(this.rng);
     this.logStore = options.logStore ?? new LogStore();
     this.timers = options.timers ?? TimerRegistry;
-    this.rng = options.rng ?? DeterministicRng;
-    this.delegates = options.delegates ?? {};
+    this.hooks = options.hooks ?? new HookRegistry();
+    this.delegates = bridgePresentationDelegates(options.delegates ?? {}, this.hooks);
     this.autoSaveWriter = options.autoSaveWriter ?? discardingAutoSaveWriter;
     this.queueRef = shallowRef(options.actionQueue ?? createInertActionQueue());
     this.f = reactive({
@@ -85,7 +91,6 @@ export class GameState {
       currentTurnIndex: 0,
       currentTurnCount: 1,
       maxTurns: GameConfig.MAX_TURNS,
-      cameraSmoothPos: { x: 0, z: 0 },
       cameraFollowPlayer: true,
       cameraIsMoving: false,
       currentTopologyId: DEFAULT_TOPOLOGY_ID,
@@ -97,6 +102,8 @@ export class GameState {
       asyncLocks: 0,
       activeCoopEvents: [],
     }) as ReactiveFields;
+    // The store owns refs and proxies of its own: wrapping it in another proxy would unwrap them.
+    markRaw(this);
     if (options.buildDefaultBoard !== false) this.boardStore.initBoard(DEFAULT_TOPOLOGY_ID);
     void gameRulesStore.initialize();
   }
@@ -114,8 +121,6 @@ export class GameState {
   set currentTurnCount(v: number) { this.f.currentTurnCount = v; }
   get maxTurns(): number { return this.f.maxTurns; }
   set maxTurns(v: number) { this.f.maxTurns = v; }
-  get cameraSmoothPos(): { x: number; z: number } { return this.f.cameraSmoothPos; }
-  set cameraSmoothPos(v: { x: number; z: number }) { this.f.cameraSmoothPos = v; }
   get cameraFollowPlayer(): boolean { return this.f.cameraFollowPlayer; }
   set cameraFollowPlayer(v: boolean) { this.f.cameraFollowPlayer = v; }
   get cameraIsMoving(): boolean { return this.f.cameraIsMoving; }

@@ -1,7 +1,7 @@
 // The seats of the table and the bots' deck handling.
-import { reactive } from 'vue';
+import { markRaw, reactive } from 'vue';
 import { CardCatalog, newCardInstanceId } from './CardCatalog';
-import { DeterministicRng } from './DeterministicRng';
+import { DeterministicRng, type DeterministicRngSource } from './DeterministicRng';
 import type { CardInstance, ClientPlayer } from './types';
 
 export const BOT_HAND_SIZE = 3;
@@ -61,6 +61,11 @@ export function createSeat(options: SeatOptions): ClientPlayer {
 export class PlayerStore {
   readonly players: ClientPlayer[] = reactive([]);
 
+  /** `rng`: the table's seeded source, so seeded tables draw the same cards. */
+  constructor(private readonly rng: DeterministicRngSource = DeterministicRng) {
+    markRaw(this);
+  }
+
   setPlayers(players: ClientPlayer[]): void {
     this.players.splice(0, this.players.length, ...players);
   }
@@ -76,8 +81,8 @@ export class PlayerStore {
   /** Four movement cards and two cards of any kind. */
   generateStarterDeck(): CardInstance[] {
     const deck: CardInstance[] = [];
-    for (let i = 0; i < 4; i++) deck.push(CardCatalog.getRandomMovementCard());
-    for (let i = 0; i < 2; i++) deck.push(CardCatalog.getRandomCard());
+    for (let i = 0; i < 4; i++) deck.push(CardCatalog.getRandomMovementCard(this.rng));
+    for (let i = 0; i < 2; i++) deck.push(CardCatalog.getRandomCard(this.rng));
     return deck;
   }
 
@@ -89,9 +94,9 @@ export class PlayerStore {
     if (player.hand.length >= BOT_HAND_SIZE) return null;
     if (player.deck.length === 0) {
       if (player.discardPile.length > 0) {
-        player.deck.push(...DeterministicRng.shuffleInPlace(player.discardPile.splice(0)));
+        player.deck.push(...this.rng.shuffleInPlace(player.discardPile.splice(0)));
       } else {
-        player.deck.push(CardCatalog.getRandomCard());
+        player.deck.push(CardCatalog.getRandomCard(this.rng));
       }
     }
     const card = player.deck.pop();

@@ -1,4 +1,6 @@
 // What the game state needs from the parts built around it; each is attached when that part is loaded.
+import type { GameHooks } from '../hooks/GameHooks';
+import type { HookRegistry } from '../hooks/HookRegistry';
 import type { Space } from '../board/types';
 import type { GameState } from './GameState';
 import type { ClientPlayer, PendingAction } from './types';
@@ -12,14 +14,12 @@ export interface BoardStoreLike {
   reset(): void;
 }
 
-export interface FloatTextOptions {
-  color?: string;
-  playerId?: string;
-}
+export type { FloatTextOptions } from '../hooks/GameHooks';
 
 /**
- * Turn flow, interactions, pranks and presentation hooks. Missing entries are no-ops, so the state and
- * the bridge work (and are testable) before those parts exist.
+ * The game state's entry points as the turn flow and the interaction system carry them out (`createGame`
+ * fills every one). The presentation and prank entries at the end are views of the hook surface, kept
+ * here for older callers: reading one reads the hook, writing one sets it.
  */
 export interface GameFlowDelegates {
   checkAutoEndTurn?(state: GameState): void;
@@ -37,6 +37,7 @@ export interface GameFlowDelegates {
   endCurrentTurn?(state: GameState, playerId: string, fromRemote: boolean): unknown;
   advanceTurn?(state: GameState, fromServer: boolean): unknown;
   processAI?(state: GameState): unknown;
+  // ---- views of the hook surface ----
   /** Reconciles the prank affixes of a hand rebuilt from an engine result. */
   reconcileHandPrankAffixes?(state: GameState, player: ClientPlayer): void;
   /** Street traps along a walked path. */
@@ -44,9 +45,27 @@ export interface GameFlowDelegates {
   /** Adds to the money a player's display still has to count up (the coin flight settles it). */
   addMoneyDisplayOffset?(playerId: string, amount: number): void;
   /** A floating text over the board (effects layer). */
-  floatText?(text: string, options?: FloatTextOptions): void;
+  floatText?: GameHooks['floatText'];
   /** Display name of a space (names may be localisation keys). */
   localizeSpaceName?(name: string): string;
   /** Picks the text of the current language from (Chinese, English, Russian, Spanish). */
   pickText?(zh: string, en: string, ru?: string, es?: string): string;
+}
+
+const BRIDGED = ['reconcileHandPrankAffixes', 'handleMovePathPranks', 'addMoneyDisplayOffset', 'floatText',
+  'localizeSpaceName', 'pickText'] as const;
+
+/** Makes the presentation entries of `delegates` read and write the hook surface. */
+export function bridgePresentationDelegates(delegates: GameFlowDelegates, hooks: HookRegistry): GameFlowDelegates {
+  for (const name of BRIDGED) {
+    const given = delegates[name];
+    Object.defineProperty(delegates, name, {
+      configurable: true,
+      enumerable: true,
+      get: () => hooks.view[name],
+      set: (fn: unknown) => hooks.set({ [name]: typeof fn === 'function' ? fn : undefined } as Partial<GameHooks>),
+    });
+    if (given) hooks.set({ [name]: given } as Partial<GameHooks>);
+  }
+  return delegates;
 }

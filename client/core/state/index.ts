@@ -1,7 +1,6 @@
 export * from './types';
 export * from './gameData';
 export { GameState, DEFAULT_TOPOLOGY_ID, AUTOSAVE_DELAY_MS, type GameStateOptions } from './GameState';
-export { gameState } from './instance';
 export { GameConfig } from './GameConfig';
 export { LogStore } from './LogStore';
 export { PlayerStore, createSeat, BOT_HAND_SIZE, type SeatOptions } from './PlayerStore';
@@ -14,6 +13,7 @@ export { plainCopy } from './plain';
 export type { AutoSaveWriter } from './persistence';
 export type { GameSnapshot } from './snapshot';
 export type { BoardStoreLike, GameFlowDelegates, FloatTextOptions } from './collaborators';
+export { bridgePresentationDelegates } from './collaborators';
 export { createInertActionQueue, type InertActionQueue } from './inertActionQueue';
 export { GameLifecycle, FIRST_FRAME_EVENT, FIRST_FRAME_WAIT_MS } from './GameLifecycle';
 export { installAutoSaveFlush } from './autoSaveFlush';

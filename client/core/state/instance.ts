@@ -1,17 +1,6 @@
-// The one game state of the page, also published on the global scope for detached modules.
+// A table for code that has not moved to `createGame` yet. Importing it has no effects beyond creating
+// the object: the page's entry publishes its game and adds the page listeners (`publishGameOnPage`).
 import { BoardStore } from '../board/boardStore';
-import { installAutoSaveFlush } from './autoSaveFlush';
 import { GameState } from './GameState';
 
 export const gameState = new GameState({ boardStore: new BoardStore() });
-
-const globals = globalThis as typeof globalThis & {
-  __gameState?: GameState;
-  __VELMORA_GAME_STATE__?: GameState;
-};
-globals.__gameState = gameState;
-globals.__VELMORA_GAME_STATE__ = gameState;
-
-if (typeof window !== 'undefined' && typeof document !== 'undefined') {
-  installAutoSaveFlush(gameState, window, document);
-}

@@ -24,7 +24,8 @@ export class HeadlessDriver {
   private readonly stopListening: () => void;
 
   constructor(readonly state: GameState, options: HeadlessDriverOptions = {}) {
-    this.flow = installTurnFlow(state, { delayScale: 0, ...options });
+    // No board view draws here: the first-frame wait of an act launch is answered at once.
+    this.flow = installTurnFlow(state, { delayScale: 0, awaitFirstFrame: () => Promise.resolve(), ...options });
     this.tick = options.tick ?? macrotask;
     this.stopListening = this.flow.queue.onHopWait((playerId) => {
       this.hopsAnswered += 1;

@@ -3,10 +3,11 @@ import { WasmBridge } from '../engine';
 import type { EngineBridge } from '../engine/WasmBridge';
 import type { EngineLike } from '../engine/types';
 import { ActionQueue } from '../queue/ActionQueue';
+import { waitForFirstFrame } from '../state/GameLifecycle';
 import type { GameState } from '../state/GameState';
 import type { CardInstance } from '../state/types';
 import { BotController } from './BotController';
-import { getTurnHooks, isFastSpeed, type TurnHooks } from './hooks';
+import { isFastSpeed, type TurnHooks } from './hooks';
 import { consoleLogger, type FlowLogger } from './logger';
 import { TIMING_CONFIG, type TimingConfigState } from './timing';
 import { TurnSystem } from './TurnSystem';
@@ -23,6 +24,10 @@ export interface TurnFlowOptions {
   now?: () => number;
   /** Starts the one-second heartbeat check (default true). */
   startWatchdog?: boolean;
+  /** The table's action queue when it was created with the state (else the flow makes one and installs it). */
+  queue?: ActionQueue;
+  /** Waits for the board view's first frame at an act launch (headless: resolves at once). */
+  awaitFirstFrame?: () => Promise<void>;
 }
 
 const flows = new WeakMap<GameState, TurnFlow>();
@@ -37,6 +42,7 @@ export class TurnFlow {
   readonly logger: FlowLogger;
   readonly now: () => number;
   delayScale: number;
+  readonly awaitFirstFrame: () => Promise<void>;
 
   constructor(readonly state: GameState, options: TurnFlowOptions = {}) {
     this.bridge = options.bridge ?? WasmBridge;
@@ -44,14 +50,15 @@ export class TurnFlow {
     this.logger = options.logger ?? consoleLogger;
     this.now = options.now ?? (() => Date.now());
     this.delayScale = Math.max(0, options.delayScale ?? 1);
-    this.queue = new ActionQueue();
+    this.queue = options.queue ?? new ActionQueue();
+    this.awaitFirstFrame = options.awaitFirstFrame ?? (() => waitForFirstFrame());
     this.turns = new TurnSystem(this);
     this.bots = new BotController(this);
     this.watchdog = new WatchdogSystem(this);
   }
 
   get hooks(): TurnHooks {
-    return getTurnHooks(this.state);
+    return this.state.hooks.view;
   }
 
   isFast(): boolean {
@@ -83,7 +90,7 @@ export class TurnFlow {
   }
 
   floatText(text: string): void {
-    this.state.delegates.floatText?.(text);
+    this.state.hooks.view.floatText?.(text);
   }
 
   cardName(card: CardInstance): string {
@@ -121,8 +128,10 @@ export function installTurnFlow(state: GameState, options: TurnFlowOptions = {})
     spawnCashBurst: (playerId, coins) => flow.hooks.spawnCashBurst?.(playerId, coins),
     logger: flow.logger,
   });
-  state.actionQueue.clear();
-  state.actionQueue = queue;
+  if (state.actionQueue !== queue) {
+    state.actionQueue.clear();
+    state.actionQueue = queue;
+  }
   const d = state.delegates;
   d.checkAutoEndTurn = () => flow.turns.checkAutoEndTurn();
   d.playMovementCard = (_s, playerId, cardId, _m, _remote, _auto, isReversed) =>

@@ -85,15 +85,15 @@ export class TurnSystem {
 
     if (delta !== 0) {
       this.flow.safeHook('onStepDeltaUsed', () => hooks.onStepDeltaUsed?.(state, player, delta));
-      if (human) this.flow.floatText(turnText(delta > 0 ? 'fate_nudge_plus' : 'fate_nudge_minus'));
+      if (human) this.flow.floatText(turnText(delta > 0 ? 'fate_nudge_plus' : 'fate_nudge_minus', {}, hooks.pickText));
     }
     if (!human && affix) {
       if (hooks.consumeCardPrankAffix) hooks.consumeCardPrankAffix(card);
       else delete card.prankAffix;
     }
     state.hasActedThisTurn = true;
-    if (card.cardId === 'wheel') this.flow.floatText(turnText('karma_swap'));
-    if (card.cardId === 'death') this.flow.floatText(turnText('frenzy_mode'));
+    if (card.cardId === 'wheel') this.flow.floatText(turnText('karma_swap', {}, hooks.pickText));
+    if (card.cardId === 'death') this.flow.floatText(turnText('frenzy_mode', {}, hooks.pickText));
     state.addLog('log_card_used', { player: player.name, card: this.flow.cardName(card) });
 
     handleWasmCommandResult(state, result, playerId, command);
@@ -103,11 +103,11 @@ export class TurnSystem {
       this.drawHuman(player);
       const path = previewPath && previewPath.length > 0 ? [...previewPath]
         : player.position === departure ? [departure] : [departure, player.position];
-      this.flow.safeHook('onCardPlayed', () => hooks.onCardPlayed?.(state, player, card, reversed, path));
+      this.flow.safeHook('onHumanCardPlayed', () => hooks.onHumanCardPlayed?.(state, player, card, reversed, path));
     } else {
       if (hooks.drawBotHand) this.flow.safeHook('drawBotHand', () => hooks.drawBotHand!(state, player));
       else this.drawBot(player);
-      this.flow.safeHook('onBotMoveCompleted', () => hooks.onBotMoveCompleted?.(state, player, departure));
+      this.flow.safeHook('onBotMoveCompleted', () => hooks.activeRun?.()?.onBotMoveCompleted(state, player, departure));
     }
     if (affix) this.flow.safeHook('executeCardPrank', () => hooks.executeCardPrank?.(state, player, card, affix));
     state.sync();
@@ -264,7 +264,7 @@ export class TurnSystem {
     player.hand ??= [];
     if (player.isBot) {
       this.drawBot(player);
-      flow.safeHook('reconcileHandPrankAffixes', () => state.delegates.reconcileHandPrankAffixes?.(state, player));
+      flow.safeHook('reconcileHandPrankAffixes', () => state.hooks.view.reconcileHandPrankAffixes?.(state, player));
     } else {
       this.drawHuman(player);
     }

@@ -3,6 +3,7 @@ import { ensureEngineInitialized, WasmBridge } from '../../core/engine';
 import {
   getRivalPropertyOwnerId, InteractionSystem, installInteractionSystem, type InteractionHooks,
 } from '../../core/interaction';
+import type { RunEvents } from '../../core/hooks';
 import type { PendingAction } from '../../core/state/types';
 import { bot, human, makeTable, space } from '../state/fixtures';
 
@@ -15,10 +16,27 @@ function quiet() {
   };
 }
 
+const RUN_EVENTS = ['onPropertyInvested', 'onCashPayout', 'onRivalLandedOnProperty', 'onCrossroadsChosen',
+  'onBotMoveCompleted', 'updatePeakAndCheckVictory'] as const;
+type RunEventSpies = Partial<Record<(typeof RUN_EVENTS)[number], (...args: never[]) => unknown>>;
+
+/** Run events given as spies become an active run that reports them; the other entries are plain hooks. */
+function hooksWithRun(given: InteractionHooks & RunEventSpies): InteractionHooks {
+  const hooks: Record<string, unknown> = {};
+  const events: Record<string, unknown> = {};
+  for (const [key, fn] of Object.entries(given)) {
+    if ((RUN_EVENTS as readonly string[]).includes(key)) events[key] = fn;
+    else hooks[key] = fn;
+  }
+  if (Object.keys(events).length === 0) return hooks as InteractionHooks;
+  const run = Object.fromEntries(RUN_EVENTS.map((k) => [k, events[k] ?? (() => {})])) as unknown as RunEvents;
+  return { ...hooks, activeRun: () => run } as InteractionHooks;
+}
+
 /** start → a → b → c → hub → start, seated p1 and b1, with a real engine and the interaction system. */
-async function table(money = 1000, hooks: InteractionHooks = {}) {
+async function table(money = 1000, hooks: InteractionHooks & RunEventSpies = {}) {
   const t = makeTable([human('p1', money), bot('b1', 2000)]);
-  const system = installInteractionSystem(t.state, new InteractionSystem(hooks));
+  const system = installInteractionSystem(t.state, new InteractionSystem(hooksWithRun(hooks)));
   await ensureEngineInitialized(t.state);
   const checks = vi.fn();
   t.state.delegates.checkAutoEndTurn = checks;
@@ -229,7 +247,7 @@ describe('economic results through the engine', () => {
 
 describe('after-effects of investment answers through the engine', () => {
   /** p1 stands on `a` (price 100, rent 15) whose pool of 1000 belongs to the given stakes. */
-  async function staked(shares: Record<string, number>, hooks: InteractionHooks = {}, money = 2000) {
+  async function staked(shares: Record<string, number>, hooks: InteractionHooks & RunEventSpies = {}, money = 2000) {
     const t = await table(money, hooks);
     const a = t.state.getSpace('a')!;
     a.investmentPool = 1000;

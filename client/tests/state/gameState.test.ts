@@ -239,14 +239,23 @@ describe('sessions and locks', () => {
   });
 });
 
-describe('singleton', () => {
-  it('is published under both global names with the default board built', async () => {
-    const { gameState } = await import('../../core/state/instance');
+describe('page table', () => {
+  it('is created without side effects, with the default board built; only publishing sets the globals', async () => {
     const g = globalThis as Record<string, unknown>;
-    expect(g.__gameState).toBe(gameState);
-    expect(g.__VELMORA_GAME_STATE__).toBe(gameState);
+    const { gameState } = await import('../../core/state/instance');
+    expect(g.__gameState).toBeUndefined();
     expect(gameState.currentTopologyId).toBe('lower-manhattan');
     expect(gameState.board.find((s) => s.id === 'start')?.type).toBe('start');
     expect(gameState.phase).toBe('IDLE');
+
+    const { createGame } = await import('../../core/createGame');
+    const { publishGameOnPage } = await import('../../core/pageGame');
+    const game = createGame({ mode: 'headless' });
+    const unpublish = publishGameOnPage(game);
+    expect(g.__gameState).toBe(game.state);
+    expect(g.__VELMORA_GAME_STATE__).toBe(game.state);
+    unpublish();
+    expect(g.__gameState).toBeUndefined();
+    game.dispose();
   });
 });

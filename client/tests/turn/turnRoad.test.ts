@@ -2,6 +2,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { GameCommand } from '../../core/engine/types';
 import { InteractionSystem, installInteractionSystem } from '../../core/interaction';
 import type { QueuedAction } from '../../core/queue/types';
+import type { RunEvents } from '../../core/hooks';
 import { setTurnHooks } from '../../core/turn/hooks';
 import { botSeat, card, describeTable, headlessTable, humanSeat, type Harness } from './fixtures';
 
@@ -147,7 +148,7 @@ describe('run hooks around a card play', () => {
       onStepDeltaUsed: (_s, _p, d) => calls.push(`nudge ${d}`),
       landingPreviewPath: () => [],
       drawHumanHand: () => calls.push('draw'),
-      onCardPlayed: (_s, _p, c, reversed, path) => { calls.push(`played ${c.cardId}`); reported = { path, reversed }; },
+      onHumanCardPlayed: (_s, _p, c, reversed, path) => { calls.push(`played ${c.cardId}`); reported = { path, reversed }; },
     });
     const floats: string[] = [];
     state.delegates.floatText = (t) => floats.push(t);
@@ -200,7 +201,7 @@ describe('engine loading and landings', () => {
     let departure = '';
     setTurnHooks(state, {
       executeCardPrank: (_s, p, c, affix) => pranks.push(`${p.id}:${c.cardId}:${String(affix)}:${String(c.prankAffix)}`),
-      onBotMoveCompleted: (_s, _b, from) => { departure = from; },
+      activeRun: () => ({ onBotMoveCompleted: (_s: unknown, _b: unknown, from: string) => { departure = from; } }) as unknown as RunEvents,
     });
     state.hasActedThisTurn = false;
     expect(await state.playMovementCard('bot_1', played.id)).toBe(true);

@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 JOBS="$(nproc)"
 
+./scripts/build-assets.sh
+
 echo "[build] engine module (WebAssembly)"
 ./scripts/build-wasm.sh
 

@@ -1,4 +1,6 @@
-// A small static file server for the built client (no dependencies).
+// A small static file server for the built client (no dependencies). Paths
+// missing from the client build are looked up in the generated media folder
+// (build/Velmora-Assets), which the page requests at the empty asset base.
 // CLI: node scripts/serve-static.mjs <root> [port]; prints the address.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
@@ -25,20 +27,33 @@ const MIME = {
   '.woff2': 'font/woff2',
 };
 
-export async function startStaticServer(rootDir, port = 0, host = '127.0.0.1') {
+export const DEFAULT_MEDIA_DIR = fileURLToPath(new URL('../build/Velmora-Assets', import.meta.url));
+
+// The file a request path names inside a folder, or null when it climbs out of it.
+function inside(root, rel) {
+  const file = normalize(join(root, rel));
+  return file === root || file.startsWith(root + sep) ? file : null;
+}
+
+export async function startStaticServer(rootDir, port = 0, host = '127.0.0.1', mediaDir = DEFAULT_MEDIA_DIR) {
   const root = resolve(rootDir);
+  const media = mediaDir ? resolve(mediaDir) : null;
   const server = createServer(async (req, res) => {
     try {
       const url = new URL(req.url ?? '/', 'http://localhost');
       let rel = decodeURIComponent(url.pathname);
       if (rel.endsWith('/')) rel += 'index.html';
-      const file = normalize(join(root, rel));
+      let file = inside(root, rel);
       // Requests may not climb out of the served folder.
-      if (file !== root && !file.startsWith(root + sep)) {
+      if (!file) {
         res.writeHead(403).end('forbidden');
         return;
       }
-      const info = await stat(file).catch(() => null);
+      let info = await stat(file).catch(() => null);
+      if ((!info || !info.isFile()) && media) {
+        file = inside(media, rel);
+        info = file ? await stat(file).catch(() => null) : null;
+      }
       if (!info || !info.isFile()) {
         res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
         return;

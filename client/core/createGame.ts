@@ -45,6 +45,8 @@ export interface CreateGameOptions {
   startWatchdog?: boolean;
   /** Clock for snapshot stamps and offer ids. */
   now?: () => number;
+  /** Waits for the board view's first frame at an act launch (page default: the view's event or 250 ms). */
+  awaitFirstFrame?: () => Promise<void>;
 }
 
 /** Everything a screen or a test drives, created together and wired once. */
@@ -77,6 +79,7 @@ export function createGame(options: CreateGameOptions = {}): Game {
   const flowOptions = {
     bridge, queue, logger: options.logger, now: options.now,
     startWatchdog: options.startWatchdog ?? !headless,
+    ...(options.awaitFirstFrame ? { awaitFirstFrame: options.awaitFirstFrame } : {}),
   };
   let driver: HeadlessDriver | null = null;
   let flow: TurnFlow;

@@ -233,6 +233,33 @@ describe('economic results through the engine', () => {
     expect(invested).toHaveBeenCalledWith(state, state.getPlayer('p1'), 'a', 500);
   });
 
+  it('answers a decision once: a double click, or a second answer with the same sequence id, is refused', async () => {
+    quiet();
+    const { state } = await table(2000);
+    const a = state.getSpace('a')!;
+    a.price = 500;
+    state.getPlayer('p1')!.position = 'a';
+    const action = pending(state, { type: 'investmentDialog', playerId: 'p1', spaceId: 'a', investAmount: 500, amount: 500 });
+    WasmBridge.syncBoardToEngine(state);
+    const sent: string[] = [];
+    const send = WasmBridge.dispatchWasmCommand.bind(WasmBridge);
+    vi.spyOn(WasmBridge, 'dispatchWasmCommand').mockImplementation((s, id, command) => {
+      sent.push(Object.keys(command)[0]!);
+      return send(s, id, command);
+    });
+    // Both clicks arrive before the first answer finished.
+    const answers = await Promise.all([
+      state.resolvePendingAction(true, false, undefined, action),
+      state.resolvePendingAction(true, false, undefined, action),
+    ]);
+    expect(answers).toEqual([true, false]);
+    // A copy carrying the same sequence id (a stale dialog) is refused too.
+    expect(await state.resolvePendingAction(true, false, undefined, { ...action })).toBe(false);
+    expect(sent).toEqual(['ResolveInvestment']);
+    expect(state.getPlayer('p1')!.money).toBe(1500);
+    expect(a.investorShares?.p1 ?? 0).toBeGreaterThan(0);
+  });
+
   it('a refused investment logs nothing and pays no rebate', async () => {
     quiet();
     const { state } = await table(2000);

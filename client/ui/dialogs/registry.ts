@@ -32,7 +32,8 @@ export function hasDialog(name: string): boolean {
   return loaders.has(name);
 }
 
-function componentFor(name: string): Component | null {
+/** The lazily loaded component of a dialog module, or null when no such module exists. */
+export function componentFor(name: string): Component | null {
   const cached = components.get(name);
   if (cached) return cached;
   const load = loaders.get(name);

@@ -1,0 +1,44 @@
+// One action surface for keys, gamepad buttons and the "velmora:gamepad-board-action" event.
+import type { BoardAction, PadAction } from '../input/bindings';
+import { uiState } from '../state/uiState';
+import type { HandController } from './handController';
+import type { PlaySession } from './session';
+
+export interface BoardActionContext {
+  session: PlaySession;
+  hand: HandController;
+  toggleFullscreen: () => void;
+}
+
+export function runBoardAction(ctx: BoardActionContext, action: BoardAction | PadAction): boolean {
+  const { hand, session } = ctx;
+  const run = session.run;
+  switch (action) {
+    case 'confirm': return hand.confirm();
+    case 'cancel': hand.select(null); return true;
+    case 'reverse': case 'flip_reverse': return hand.toggleReverse();
+    case 'nudge_minus': return hand.nudge(-1);
+    case 'nudge_plus': return hand.nudge(1);
+    case 'discard': return hand.discard();
+    case 'toggle_speed': hand.toggleSpeed(); return true;
+    case 'deck_viewer':
+      if (run.phase !== 'playing') return false;
+      run.showDeckViewer = true;
+      return true;
+    case 'thought_cabinet': run.showThoughtCabinet = true; return true;
+    case 'lexical_twist': return false;
+    case 'fullscreen': ctx.toggleFullscreen(); return true;
+    case 'cashout_shop': return hand.cashOut();
+    case 'menu': uiState.showMenu = true; return true;
+    case 'left': case 'up': hand.cycleSelection(-1); return true;
+    case 'right': case 'down': hand.cycleSelection(1); return true;
+    case 'escape':
+      if (uiState.inspectedSpaceId) { uiState.inspectedSpaceId = null; return true; }
+      if (uiState.topCard) { uiState.topCard = null; return true; }
+      hand.select(null);
+      return true;
+    default:
+      if (action.startsWith('number_')) return hand.numberKey(Number(action.slice(7)));
+      return false;
+  }
+}

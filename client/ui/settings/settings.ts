@@ -1,0 +1,98 @@
+// Player settings of the play screen, kept with the small records in local storage and applied to the
+// document (classes and CSS variables) so every component follows them without reading this module.
+import { reactive, watch } from 'vue';
+
+export type TextScale = 100 | 115 | 130;
+export type AnimSpeed = 0.5 | 1 | 1.5 | 2;
+
+export interface UiSettings {
+  reducedMotion: boolean;
+  screenShake: boolean;
+  textScale: TextScale;
+  suitMarks: boolean;
+  animSpeed: AnimSpeed;
+  liteBoard: boolean;
+}
+
+export const SETTINGS_STORAGE_KEY = 'velmora_ui_settings_v1';
+export const TEXT_SCALES: readonly TextScale[] = [100, 115, 130];
+export const ANIM_SPEEDS: readonly AnimSpeed[] = [0.5, 1, 1.5, 2];
+
+function systemPrefersReducedMotion(): boolean {
+  try {
+    return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches;
+  } catch {
+    return false;
+  }
+}
+
+export function defaultSettings(prefersReduced = systemPrefersReducedMotion()): UiSettings {
+  return { reducedMotion: prefersReduced, screenShake: true, textScale: 100, suitMarks: false, animSpeed: 1, liteBoard: false };
+}
+
+/** Reads a stored record; unknown or malformed fields keep their defaults. */
+export function parseSettings(raw: string | null, base: UiSettings = defaultSettings()): UiSettings {
+  if (!raw) return { ...base };
+  let data: Record<string, unknown>;
+  try {
+    const parsed: unknown = JSON.parse(raw);
+    if (!parsed || typeof parsed !== 'object') return { ...base };
+    data = parsed as Record<string, unknown>;
+  } catch {
+    return { ...base };
+  }
+  const bool = (v: unknown, d: boolean) => (typeof v === 'boolean' ? v : d);
+  return {
+    reducedMotion: bool(data.reducedMotion, base.reducedMotion),
+    screenShake: bool(data.screenShake, base.screenShake),
+    textScale: TEXT_SCALES.includes(data.textScale as TextScale) ? (data.textScale as TextScale) : base.textScale,
+    suitMarks: bool(data.suitMarks, base.suitMarks),
+    animSpeed: ANIM_SPEEDS.includes(data.animSpeed as AnimSpeed) ? (data.animSpeed as AnimSpeed) : base.animSpeed,
+    liteBoard: bool(data.liteBoard, base.liteBoard),
+  };
+}
+
+function readStored(): string | null {
+  try {
+    return typeof localStorage === 'undefined' ? null : localStorage.getItem(SETTINGS_STORAGE_KEY);
+  } catch {
+    return null;
+  }
+}
+
+export const settings = reactive<UiSettings>(parseSettings(readStored()));
+
+/** Shake is off with reduced motion or when switched off. */
+export function shakeAllowed(s: UiSettings = settings): boolean {
+  return s.screenShake && !s.reducedMotion;
+}
+
+/** Factor for presentation waits of the turn flow: faster animation → shorter waits. */
+export function delayScaleFor(s: UiSettings = settings): number {
+  return s.reducedMotion ? 0.5 / s.animSpeed : 1 / s.animSpeed;
+}
+
+export function applySettingsToDocument(s: UiSettings = settings, root: HTMLElement | null =
+  typeof document === 'undefined' ? null : document.documentElement): void {
+  if (!root) return;
+  root.classList.toggle('reduced-motion', s.reducedMotion);
+  root.classList.toggle('suit-marks', s.suitMarks);
+  root.style.setProperty('--text-scale', String(s.textScale / 100));
+  root.style.setProperty('--anim-speed', String(s.animSpeed));
+}
+
+let installed = false;
+/** Applies the settings now and after every change, and stores each change. */
+export function installSettings(): void {
+  if (installed) return;
+  installed = true;
+  applySettingsToDocument();
+  watch(settings, () => {
+    applySettingsToDocument();
+    try {
+      localStorage.setItem(SETTINGS_STORAGE_KEY, JSON.stringify(settings));
+    } catch (e) {
+      console.warn('[Settings] could not store the settings:', e);
+    }
+  }, { deep: true });
+}

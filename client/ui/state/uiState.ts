@@ -1,0 +1,18 @@
+// The one reactive record of screen state shared by the play screen's components.
+import { reactive } from 'vue';
+
+export type InputMode = 'keyboard' | 'gamepad';
+
+export const uiState = reactive({
+  hudMode: 'tycoon',
+  showMenu: false,
+  showTreeOfLife: false,
+  showRealms: false,
+  showQuickFeedback: false,
+  quickFeedbackEntry: 'menu' as 'menu' | 'outcome',
+  showRunHistory: false,
+  inspectedSpaceId: null as string | null,
+  inputMode: 'keyboard' as InputMode,
+  /** The open top-bar card: only one of relic, headline and boss at a time. */
+  topCard: null as null | { kind: 'relic'; id: string } | { kind: 'headline' } | { kind: 'boss' },
+});

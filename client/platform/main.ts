@@ -1,51 +1,67 @@
-// Boot page: loads the rules engine and shows that it answered.
-import './boot.css';
-import { createApp, h, ref } from 'vue';
-import initCore, { Engine, init_core } from '@wasm/velmora_core.js';
+// Entry module: loads the chosen language, mounts the root component, connects the platform
+// services to the page's run, and announces that the client booted.
+import { createApp } from 'vue';
+import { RoguelikeRunState } from '../core/run/instance';
+import { gameState } from '../core/state/instance';
+import AppRoot from '../ui/AppRoot.vue';
+import { initLanguage } from '../ui/i18n';
+import { soundManager } from '../ui/sound';
+import { PlatformManager } from './adapters/PlatformManager';
+import { isEmbeddedWebView, registerServiceWorker } from './boot/serviceWorker';
+import { PRELOAD_RELOAD_KEY, selfHealReload } from './boot/selfHealing';
+import { isInsideDesktopHost, pageGlobals, queryParams, STEAM_BUILD, hasHostBridgeSync } from './env';
+import { ImagePreloader } from './media/ImagePreloader';
+import { Persistence, persistenceAutoSaveWriter } from './persistence/Persistence';
+import { sessionStore } from './storage/guardedStorage';
+import { planRoguelikeStart } from './startup/roguelikeStart';
+import { attachToRunStore, platformServices } from './startup/platformServices';
+import { themeStore } from './theme/themeStore';
 
-type BootState = { status: 'loading' } | { status: 'ready'; cards: number } | { status: 'failed'; message: string };
-
-async function bootEngine(): Promise<number> {
-  await initCore();
-  init_core();
-  const engine = new Engine();
-  try {
-    const data = engine.get_game_data() as { cards?: unknown[] };
-    return Array.isArray(data.cards) ? data.cards.length : 0;
-  } finally {
-    engine.free();
-  }
+function startPlatform(): void {
+  const services = platformServices(() => RoguelikeRunState, () => soundManager.playMagic());
+  attachToRunStore(RoguelikeRunState, services);
+  const plan = planRoguelikeStart(queryParams(), services.meta.savedRun !== null, STEAM_BUILD, hasHostBridgeSync());
+  if (plan.kind === 'new' && plan.keepSavedRun) services.slot.protectSavedRun();
+  gameState.autoSaveWriter = persistenceAutoSaveWriter(Persistence,
+    () => ({ localPlayerName: gameState.players.find((p) => !p.isBot)?.name ?? '' }), queryParams());
+  void PlatformManager.init();
+  document.documentElement.setAttribute('data-theme', themeStore.theme);
 }
 
-const state = ref<BootState>({ status: 'loading' });
+/** Once the play screen shows, decode the opening hand (this releases the splash), then warm up the deck. */
+function preloadOpeningHand(): void {
+  window.addEventListener('velmora:play-ready', () => {
+    const me = gameState.players.find((p) => p.id === gameState.getLocalPlayerId()) ?? gameState.players[0];
+    const hand = (me?.hand ?? []).map((c) => c.cardId);
+    void ImagePreloader.ensureCardsDecodedImmediate(hand, 1500)
+      .then(() => ImagePreloader.warmupDeckWithPriority((me?.deck ?? []).slice(-14).reverse().map((c) => c.cardId)));
+  }, { once: true });
+}
 
-const app = createApp({
-  setup() {
-    return () => {
-      const s = state.value;
-      const line =
-        s.status === 'loading'
-          ? 'Loading the engine…'
-          : s.status === 'ready'
-            ? `Engine ready: ${s.cards} cards in the game data`
-            : `Engine failed to load: ${s.message}`;
-      return h('main', { class: 'boot', 'data-status': s.status }, [
-        h('h1', 'Velmora'),
-        h('p', { id: 'engine-status', 'data-cards': s.status === 'ready' ? String(s.cards) : '' }, line),
-      ]);
-    };
-  },
+function reloadAfterFailedChunk(): void {
+  window.addEventListener('vite:preloadError', (event) => {
+    event.preventDefault();
+    console.warn('[PlatformManager] a lazy module failed to load; reloading');
+    selfHealReload(sessionStore, PRELOAD_RELOAD_KEY, Date.now(), location.href, (url) => location.replace(url));
+  });
+}
+
+async function main(): Promise<void> {
+  reloadAfterFailedChunk();
+  await initLanguage();
+  startPlatform();
+  preloadOpeningHand();
+  const root = document.getElementById('app');
+  if (!root) throw new Error('the page has no #app element');
+  root.replaceChildren();
+  createApp(AppRoot).mount(root);
+  const g = pageGlobals();
+  g.__VELMORA_BOOTED__ = true;
+  window.dispatchEvent(new CustomEvent('velmora:booted'));
+  for (const ms of [100, 450]) setTimeout(() => window.dispatchEvent(new Event('resize')), ms);
+  if (!isInsideDesktopHost() && !isEmbeddedWebView(navigator.userAgent, !!g.Telegram?.WebApp)) registerServiceWorker();
+}
+
+main().catch((error: unknown) => {
+  console.error('[PlatformManager] the client failed to start:', error);
 });
-app.mount('#app');
-
-bootEngine().then(
-  (cards) => {
-    state.value = { status: 'ready', cards };
-    window.dispatchEvent(new CustomEvent('velmora:booted', { detail: { cards } }));
-  },
-  (e: unknown) => {
-    const message = typeof e === 'string' ? e : e instanceof Error ? e.message : String(e);
-    console.warn('[PlatformManager] engine boot failed:', message);
-    state.value = { status: 'failed', message };
-  },
-);

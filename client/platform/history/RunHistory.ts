@@ -60,9 +60,11 @@ export class RunHistory {
   entries: RunHistoryEntry[] = [];
   cloudMerged: Promise<void> = Promise.resolve();
 
-  constructor(private readonly storage: GuardedStorage = localStore, private readonly host: HostSaves | null = null) {
+  /** `mergeNow` false leaves the host merge to the caller (e.g. to run it through a reactive proxy). */
+  constructor(private readonly storage: GuardedStorage = localStore, private readonly host: HostSaves | null = null,
+    mergeNow = true) {
     this.entries = readHistory(parseJson(this.storage.get(HISTORY_KEY))).slice(-HISTORY_LIMIT);
-    if (host) this.cloudMerged = this.mergeFromHost();
+    if (host && mergeNow) this.cloudMerged = this.mergeFromHost();
   }
 
   async mergeFromHost(): Promise<void> {

@@ -216,10 +216,17 @@ export class PersistenceService {
 
 export const Persistence = new PersistenceService();
 
-/** The game state's auto-save writer backed by `Persistence`. */
-export function persistenceAutoSaveWriter(service: PersistenceService = Persistence, context: () => SnapshotContext = () => ({})) {
+const NO_AUTOSAVE_QUERY_KEYS = ['stress_test', 'stress', 'e2e'];
+
+/** The game state's auto-save writer backed by `Persistence`; automated pages (stress, e2e) save nothing. */
+export function persistenceAutoSaveWriter(service: PersistenceService = Persistence, context: () => SnapshotContext = () => ({}),
+  query: URLSearchParams = new URLSearchParams()) {
+  const automated = NO_AUTOSAVE_QUERY_KEYS.some((k) => query.has(k));
   return {
     write(snapshot: object): void {
+      if (automated) return;
+      const players = (snapshot as { players?: unknown[] }).players;
+      if (!Array.isArray(players) || players.length === 0) return;
       void service.saveState(snapshot as Record<string, unknown>, context());
     },
   };

@@ -1,33 +1,19 @@
-// The built page in Debian's Chromium: the engine boots and nothing errors.
+// The built page in Debian's Chromium: the splash speaks the asked language, the client boots and the
+// splash leaves once the game shows, without page errors.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { startStaticServer } from '../../../scripts/serve-static.mjs';
+import { withPage } from './platformHarness.mjs';
 
-const dist = fileURLToPath(new URL('../../dist/', import.meta.url));
-
-test('boot page loads the engine and reports the card count', async () => {
-  const server = await startStaticServer(dist);
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--disable-gpu', '--disable-quic'],
-  });
-  try {
-    const page = await browser.newPage();
-    const errors = [];
-    page.on('console', (msg) => {
-      if (msg.type() === 'error') errors.push(msg.text());
-    });
-    page.on('pageerror', (err) => errors.push(String(err)));
-    await page.goto(server.url);
-    const status = page.locator('#engine-status[data-cards]:not([data-cards=""])');
-    await status.waitFor({ timeout: 30000 });
-    assert.equal(await status.getAttribute('data-cards'), '78');
-    assert.match(await status.textContent(), /Engine ready: 78 cards/);
+test('boot page: Russian splash, game mounted, splash removed, no page errors', async () => {
+  await withPage(async ({ page, url, errors }) => {
+    await page.goto(`${url}?lang=RU`);
+    const status = await page.locator('[data-splash-status]').textContent();
+    assert.match(status ?? '', /\(\d+%\)$/);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
+    await page.waitForFunction(() => window.__VELMORA_BOOTED__ === true, null, { timeout: 30000 });
+    // Dismissal: board and hand, or 3000 ms after boot; the layer is gone after its fade.
+    await page.waitForFunction(() => !document.getElementById('velmora-splash'), null, { timeout: 8000 });
+    assert.ok(await page.evaluate(() => document.getElementById('app').childElementCount > 0));
     assert.deepEqual(errors, []);
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+  });
 });

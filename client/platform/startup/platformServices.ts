@@ -1,0 +1,44 @@
+// The page's platform services: the meta store, the run history, the colour theme, the platform
+// adapter, and their connection to the run store.
+import { reactive } from 'vue';
+import { PlatformManager } from '../adapters/PlatformManager';
+import { hasHostBridgeSync, pageGlobals } from '../env';
+import { RunHistory } from '../history/RunHistory';
+import { bridgeHostSaves, RoguelikeMeta } from '../meta/RoguelikeMeta';
+import { createRunMetaPort, createRunSlot, type FinishedRunView, type PlatformMetaPort, type PlatformRunSlot } from '../meta/runMetaPort';
+import { Persistence } from '../persistence/Persistence';
+import { localStore } from '../storage/guardedStorage';
+
+export interface PlatformServices {
+  meta: RoguelikeMeta;
+  history: RunHistory;
+  port: PlatformMetaPort;
+  slot: PlatformRunSlot;
+}
+
+let services: PlatformServices | null = null;
+
+/** Creates the services once; the host copies are merged in the background. */
+export function platformServices(run: () => FinishedRunView | null = () => null, playSound?: (name: string) => void): PlatformServices {
+  if (services) return services;
+  const host = hasHostBridgeSync() ? bridgeHostSaves : null;
+  // Screens read the store through its reactive proxy, so the merge must also write through it.
+  const meta = reactive(new RoguelikeMeta({ storage: localStore, host, deferCloudMerge: true, playSound })) as RoguelikeMeta;
+  meta.cloudMerged = meta.hydrateFromSteamCloud();
+  const history = reactive(new RunHistory(localStore, host, false)) as RunHistory;
+  history.cloudMerged = history.mergeFromHost();
+  const port = createRunMetaPort(meta, () => PlatformManager.profileName());
+  const slot = createRunSlot(meta, { run, history });
+  services = { meta, history, port, slot };
+  // Published for diagnostics and the page tests.
+  Object.assign(pageGlobals(), { __VELMORA_ROGUELIKE_META__: meta, __VELMORA_RUN_HISTORY__: history, __VELMORA_PERSISTENCE__: Persistence });
+  return services;
+}
+
+/**
+ * Plugs the services into a run store whose meta entries are still empty: the meta events, and the
+ * snapshot slot under the names the run uses for it.
+ */
+export function attachToRunStore(run: { meta: object }, s: PlatformServices): void {
+  Object.assign(run.meta, s.port, { saveRunSnapshot: (snapshot: object) => s.slot.save(snapshot), deleteSavedRun: () => s.slot.clear() });
+}

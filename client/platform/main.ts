@@ -6,6 +6,7 @@ import { gameState } from '../core/state/instance';
 import AppRoot from '../ui/AppRoot.vue';
 import { initLanguage } from '../ui/i18n';
 import { soundManager } from '../ui/sound';
+import AchievementToast from './achievements/AchievementToast.vue';
 import { PlatformManager } from './adapters/PlatformManager';
 import { isEmbeddedWebView, registerServiceWorker } from './boot/serviceWorker';
 import { PRELOAD_RELOAD_KEY, selfHealReload } from './boot/selfHealing';
@@ -17,7 +18,7 @@ import { planRoguelikeStart } from './startup/roguelikeStart';
 import { attachToRunStore, platformServices } from './startup/platformServices';
 import { themeStore } from './theme/themeStore';
 
-function startPlatform(): void {
+function startPlatform(): ReturnType<typeof platformServices> {
   const services = platformServices(() => RoguelikeRunState, () => soundManager.playMagic());
   attachToRunStore(RoguelikeRunState, services);
   const plan = planRoguelikeStart(queryParams(), services.meta.savedRun !== null, STEAM_BUILD, hasHostBridgeSync());
@@ -26,6 +27,15 @@ function startPlatform(): void {
     () => ({ localPlayerName: gameState.players.find((p) => !p.isBot)?.name ?? '' }), queryParams());
   void PlatformManager.init();
   document.documentElement.setAttribute('data-theme', themeStore.theme);
+  return services;
+}
+
+/** The achievement toast lives in its own layer, beside the play screen. */
+function mountAchievementToast(meta: object): void {
+  const layer = document.createElement('div');
+  layer.id = 'velmora-achievement-toast';
+  document.body.appendChild(layer);
+  createApp(AchievementToast, { meta }).mount(layer);
 }
 
 /** Once the play screen shows, decode the opening hand (this releases the splash), then warm up the deck. */
@@ -49,12 +59,13 @@ function reloadAfterFailedChunk(): void {
 async function main(): Promise<void> {
   reloadAfterFailedChunk();
   await initLanguage();
-  startPlatform();
+  const services = startPlatform();
   preloadOpeningHand();
   const root = document.getElementById('app');
   if (!root) throw new Error('the page has no #app element');
   root.replaceChildren();
   createApp(AppRoot).mount(root);
+  mountAchievementToast(services.meta);
   const g = pageGlobals();
   g.__VELMORA_BOOTED__ = true;
   window.dispatchEvent(new CustomEvent('velmora:booted'));

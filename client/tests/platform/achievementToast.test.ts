@@ -1,0 +1,32 @@
+// @vitest-environment happy-dom
+import { mount } from '@vue/test-utils';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { nextTick, reactive } from 'vue';
+import AchievementToast from '../../platform/achievements/AchievementToast.vue';
+import { RoguelikeMeta } from '../../platform/meta/RoguelikeMeta';
+import { loadDictionary, setLanguage } from '../../ui/i18n';
+import { memoryStorage } from './support';
+
+describe('achievement toast', () => {
+  afterEach(() => { setLanguage('en'); vi.useRealTimers(); });
+
+  it('shows the newest unlock in the page language and leaves after 3.6 s', async () => {
+    vi.useFakeTimers();
+    const meta = reactive(new RoguelikeMeta({ storage: memoryStorage(), host: null })) as RoguelikeMeta;
+    const wrapper = mount(AchievementToast, { props: { meta } });
+    expect(wrapper.find('[data-testid="achievement-toast"]').exists()).toBe(false);
+    meta.unlockAchievement('speed_runner');
+    await nextTick();
+    expect(wrapper.text()).toContain('⚡');
+    expect(wrapper.text()).toContain('🏆 ACHIEVEMENT UNLOCKED!');
+    expect(wrapper.text()).toContain('Flash Trader');
+    await loadDictionary('zh');
+    setLanguage('zh');
+    await nextTick();
+    expect(wrapper.text()).toContain('成就解锁！');
+    expect(wrapper.text()).toContain('华尔街闪击手');
+    vi.advanceTimersByTime(3600);
+    await nextTick();
+    expect(meta.recentAchievementToast).toBeNull();
+  });
+});

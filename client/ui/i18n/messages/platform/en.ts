@@ -1,0 +1,3 @@
+export default {
+  'platform.achievement_unlocked': 'ACHIEVEMENT UNLOCKED!',
+} satisfies Record<string, string>;

@@ -1,0 +1,3 @@
+export default {
+  'platform.achievement_unlocked': '¡LOGRO!',
+} satisfies Record<string, string>;

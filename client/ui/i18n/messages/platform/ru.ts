@@ -1,0 +1,3 @@
+export default {
+  'platform.achievement_unlocked': 'ДОСТИЖЕНИЕ!',
+} satisfies Record<string, string>;

@@ -1,0 +1,3 @@
+export default {
+  'platform.achievement_unlocked': '成就解锁！',
+} satisfies Record<string, string>;

@@ -67,6 +67,9 @@ count_vitest build/test-results/vitest.json
 echo "[test] engine module in Node"
 run_node_tests wasm tests/wasm/
 
+echo "[test] generated media folder"
+run_node_tests assets tests/assets/
+
 echo "[test] browser suites (Chromium)"
 run_node_tests browser client/tests/browser/
 

@@ -70,7 +70,7 @@ function mix(a, b, t) {
 const THEMES = {
   fantasy: {
     palette: (accentColour) => ({ line: GOLD, fill: INK_2, hi: PARCHMENT, accent: accentColour, sw: 3 }),
-    defs: () => radialGradient('halo', [[0, INK, 0.85], [0.7, INK, 0.6], [1, INK, 0]]),
+    defs: () => radialGradient('halo', [[0, INK, 0.92], [0.8, INK, 0.82], [1, INK, 0.2]]),
     medallion: (cx, cy, rad) =>
       circle(cx, cy, rad + 14, { fill: 'url(#halo)' }) +
       circle(cx, cy, rad, { fill: 'none', stroke: GOLD, 'stroke-width': 3 }) +

@@ -12,22 +12,22 @@ const hi = (p, extra = {}) => ({ fill: p.hi, ...extra });
 
 export const SUIT_SYMBOLS = {
   wands: (p) =>
-    path('M-6 44 L-6 -34 Q0 -46 6 -34 L6 44 Q0 50 -6 44 Z', accent(p)) +
-    path('M-6 -8 Q-26 -16 -24 -32 Q-10 -26 -6 -14 Z', body(p)) +
-    path('M6 10 Q26 4 26 -12 Q12 -8 6 2 Z', body(p)) +
-    path('M-6 26 Q-20 22 -22 10 Q-10 12 -6 20 Z', body(p)) +
-    rect(-2, -30, 4, 70, hi(p, { opacity: 0.55 })),
+    path('M-9 44 L-9 -34 Q0 -50 9 -34 L9 44 Q0 50 -9 44 Z', accent(p)) +
+    path('M-9 -8 Q-32 -16 -30 -36 Q-12 -28 -9 -16 Z', accent(p)) +
+    path('M9 10 Q32 4 32 -16 Q14 -10 9 0 Z', accent(p)) +
+    path('M-9 28 Q-26 24 -28 8 Q-12 10 -9 20 Z', accent(p)) +
+    rect(-3, -30, 5, 70, hi(p, { opacity: 0.6 })),
   cups: (p) =>
     path('M-30 -40 L30 -40 Q30 0 4 8 L4 26 Q22 30 22 40 L-22 40 Q-22 30 -4 26 L-4 8 Q-30 0 -30 -40 Z', accent(p)) +
     path('M-30 -40 L30 -40 L28 -30 L-28 -30 Z', body(p)) +
     path('M-20 -24 Q-18 -6 -6 0', stroke(p, p.sw * 0.8, { stroke: p.hi, opacity: 0.8 })) +
     circle(0, 16, 4, hi(p)),
   swords: (p) =>
-    path('M-5 18 L-5 -36 L0 -48 L5 -36 L5 18 Z', accent(p)) +
-    path('M-24 18 Q0 12 24 18 L24 24 Q0 20 -24 24 Z', body(p)) +
-    rect(-4, 24, 8, 16, body(p)) +
-    circle(0, 45, 6, accent(p)) +
-    line(0, -40, 0, 14, { stroke: p.hi, 'stroke-width': 1.6, opacity: 0.8 }),
+    path('M-9 16 L-9 -34 L0 -50 L9 -34 L9 16 Z', accent(p)) +
+    path('M-28 16 Q0 8 28 16 L28 26 Q0 20 -28 26 Z', accent(p)) +
+    rect(-5, 24, 10, 16, body(p)) +
+    circle(0, 45, 7, accent(p)) +
+    line(0, -40, 0, 12, { stroke: p.hi, 'stroke-width': 2.4, opacity: 0.85 }),
   pentacles: (p) =>
     circle(0, 0, 40, accent(p)) +
     circle(0, 0, 31, { fill: 'none', stroke: p.line, 'stroke-width': p.sw * 0.7 }) +

@@ -13,7 +13,7 @@ import { withClientModules } from './clientModules.mjs';
 import { SCORES } from '../music/scores.mjs';
 import { pieceSprites } from './pieces.mjs';
 import { backgroundSvg } from './scenes.mjs';
-import { genericLandmarkSvg, landmarkSvg } from './skyline.mjs';
+import { genericLandmarkSvg, landmarkSvg, namedSprites } from './skyline.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -53,7 +53,7 @@ async function pictureJobs() {
   for (const key of keys) jobs.push({ file: landmarks + files.key(key), svg: landmarkSvg(key, { isShop: shopKeys.has(key) }) });
   jobs.push({ file: landmarks + files.giant, svg: genericLandmarkSvg('giant') });
   jobs.push({ file: landmarks + files.shop, svg: genericLandmarkSvg('shop') });
-  for (const piece of pieceSprites()) jobs.push({ file: `${landmarks}${piece.name}.png`, svg: piece.svg });
+  for (const piece of [...pieceSprites(), ...namedSprites()]) jobs.push({ file: `${landmarks}${piece.name}.png`, svg: piece.svg });
   return jobs;
 }
 

@@ -1,5 +1,6 @@
 // Player tokens (front and back views), park props, traffic and sky sprites.
-// Each sprite faces right in its front view; the back view shows it from behind.
+// Front views face right except the roadster's and the bull's, which face left
+// (the board mirrors each picture by the side it faces); back views are seen from behind.
 import { GOLD, GOLD_LIGHT, INK, INK_2, PARCHMENT, circle, ellipse, path, poly, rect, starPoints, svgDoc } from './style.mjs';
 
 const ol = (fill, w = 4) => ({ fill, stroke: INK, 'stroke-width': w, 'stroke-linejoin': 'round' });
@@ -18,6 +19,7 @@ const TOKENS = {
       rect(44, 100, 72, 16, ol('#8e2a20', 3)),
   },
   token_vintage_roadster: {
+    facesLeft: true,
     front: () => tokenDisc(160, 160) +
       path('M14 118 L20 92 Q40 86 58 84 L74 62 L112 62 L126 84 Q144 86 150 100 L150 118 Z', ol('#c0392b')) +
       path('M80 66 L108 66 L118 84 L80 84 Z', { fill: '#bfe8ff', stroke: INK, 'stroke-width': 3 }) +
@@ -30,6 +32,7 @@ const TOKENS = {
       rect(26, 118, 22, 20, ol('#22223a')) + rect(112, 118, 22, 20, ol('#22223a')),
   },
   token_charging_bull: {
+    facesLeft: true,
     front: () => tokenDisc(160, 160) +
       path('M22 120 L24 76 Q30 52 70 54 Q104 50 120 66 L146 74 L140 94 L118 92 L114 120 L98 120 L96 98 L50 98 L46 120 Z', ol('#b07a2e')) +
       path('M118 64 Q132 40 150 46 M110 60 Q108 38 124 32', { fill: 'none', stroke: GOLD_LIGHT, 'stroke-width': 7, 'stroke-linecap': 'round' }) +
@@ -107,8 +110,6 @@ const PROPS = {
     path('M48 96 Q48 46 80 40 Q112 46 112 96 Z', ol('#e6b443')) + rect(42, 92, 76, 10, { rx: 4, ...ol('#c8a040', 3) }) +
     circle(80, 36, 7, ol(GOLD_LIGHT, 3)) + path('M58 60 Q62 50 72 46', { fill: 'none', stroke: '#fff6cf', 'stroke-width': 4, 'stroke-linecap': 'round' }) +
     path('M30 52 L20 44 M130 52 L140 44 M28 72 L16 72 M132 72 L144 72', { stroke: GOLD_LIGHT, 'stroke-width': 4, 'stroke-linecap': 'round' }),
-  prop_fortune_kiosk: () => shadow(80, 142, 60) + rect(34, 70, 92, 66, ol('#3a2a5a')) + path('M24 74 Q80 14 136 74 Z', ol('#8a4fc0')) +
-    circle(80, 104, 22, { fill: '#9fd0ff', stroke: GOLD, 'stroke-width': 3 }) + poly(starPoints(80, 40, 9, 4), { fill: GOLD_LIGHT }),
 };
 
 const blimp = (view) => {
@@ -136,7 +137,8 @@ const SKY = {
 export function pieceSprites() {
   const out = [];
   for (const [name, t] of Object.entries(TOKENS)) {
-    out.push({ name, svg: svgDoc(160, 160, t.front()) }, { name: `${name}_back`, svg: svgDoc(160, 160, t.back()) });
+    const front = t.facesLeft ? `<g transform="translate(160 0) scale(-1 1)">${t.front()}</g>` : t.front();
+    out.push({ name, svg: svgDoc(160, 160, front) }, { name: `${name}_back`, svg: svgDoc(160, 160, t.back()) });
   }
   for (const [name, c] of Object.entries(TRAFFIC)) {
     out.push({ name, svg: svgDoc(c.w, c.h, c.front()) }, { name: `${name}_back`, svg: svgDoc(c.w, c.h, c.back()) });

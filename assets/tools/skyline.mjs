@@ -230,7 +230,7 @@ const SHOP_ICONS = {
 
 const SHOP_TRADES = [
   [/espresso|caf/, 'cup'], [/bookshop/, 'book'], [/newsstand/, 'paper'], [/bullion|vault/, 'bar'], [/arcade|jackpot/, 'dice'],
-  [/lamp/, 'lamp'], [/vinyl|jazz/, 'vinyl'], [/diamond/, 'diamond'], [/ramen|lantern/, 'lantern'], [/auction|art/, 'frame'],
+  [/lamp/, 'lamp'], [/vinyl|jazz/, 'vinyl'], [/diamond|jewel/, 'diamond'], [/ramen|lantern/, 'lantern'], [/auction|art/, 'frame'],
   [/pizz/, 'pizza'], [/florist/, 'flower'], [/tailor/, 'suit'], [/cinema/, 'film'], [/gelato/, 'gelato'], [/clock/, 'clock'],
   [/yacht|lobster/, 'anchor'], [/bank|trust/, 'bank'],
 ];
@@ -314,6 +314,21 @@ export function landmarkSvg(key, { isShop = false } = {}) {
   else art = K[landmarkKind(key)](g, accent);
   const plinth = ellipse(CX, G + 4, 112, 18, { fill: INK, opacity: 0.55 }) + ellipse(CX, G, 104, 12, { fill: '#2a3350', stroke: GOLD, 'stroke-width': 2 });
   return svgDoc(SKY_W, SKY_H, plinth + art);
+}
+
+/** Pictures the dialogs and the board ask for by name: event props, hub and tile vignettes. */
+export function namedSprites() {
+  return [
+    { name: 'prop_cozy_cafe', svg: landmarkSvg('cozy_cafe', { isShop: true }) },
+    { name: 'prop_ramen_izakaya', svg: landmarkSvg('ramen_izakaya', { isShop: true }) },
+    { name: 'prop_arcade_kiosk', svg: landmarkSvg('arcade_kiosk', { isShop: true }) },
+    { name: 'prop_cinema_theater', svg: landmarkSvg('cinema_theater', { isShop: true }) },
+    { name: 'prop_jewelry_atelier', svg: landmarkSvg('jewelry_atelier', { isShop: true }) },
+    { name: 'hub_grand_central', svg: landmarkSvg('hub_grand_central_station') },
+    { name: 'tile_tax_treasury', svg: landmarkSvg('space_tax_pavilion') },
+    { name: 'tile_jail_precinct', svg: landmarkSvg('space_jail_precinct') },
+    { name: 'tile_fortune_kiosk', svg: landmarkSvg('space_fortune_pavilion') },
+  ];
 }
 
 /** Generic sprites for names the boards never hand out. */

@@ -20,6 +20,9 @@ protected:
         fs::create_directories(assets / "folder.png");
         writeFile(root.path() / "secret.txt", "secret");
         fs::create_symlink(root.path() / "secret.txt", assets / "link.png");
+        writeFile(root.path() / "outside/secret.png", "secret");
+        fs::create_symlink(root.path() / "outside", assets / "x");
+        fs::create_symlink(assets / "cards", assets / "inner");
     }
 
     TempFolder root;
@@ -44,6 +47,8 @@ TEST_F(HostAssetProtocolTest, PathMapping) {
         {"/C:/Windows/win.ini", std::nullopt},
         {"/folder.png", std::nullopt},   // a folder
         {"/link.png", std::nullopt},     // a symbolic link
+        {"/x/secret.png", std::nullopt}, // through a linked folder outside
+        {"/inner/backgrounds_fantasy/bg_cosmic.png", "inner/backgrounds_fantasy/bg_cosmic.png"},  // linked, inside
         {"/missing.png", std::nullopt},
         {"/a b.png", std::nullopt},
     };

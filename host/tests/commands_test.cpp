@@ -191,5 +191,29 @@ TEST_F(HostCommandsTest, BridgeMessages) {
     EXPECT_EQ(serializeAnswer(Json("bad \xFF")), "\"bad \xEF\xBF\xBD\"");
 }
 
+TEST_F(HostCommandsTest, DeeplyNestedArgumentsAreRefusedWithoutCopying) {
+    const auto nested = [](int levels) {
+        return R"({"cmd":"steam_cloud_read","args":{"fileName":"n.json","x":)" + std::string(levels, '[') +
+               std::string(levels, ']') + "}}";
+    };
+    // Up to the limit the arguments are read as usual.
+    EXPECT_TRUE(invokeBridgeMessage(nested(kMaxBridgeDepth - 2), state, actions).ok());
+    for (int levels : {kMaxBridgeDepth, 200000}) {
+        const auto answer = invokeBridgeMessage(nested(levels), state, actions);
+        ASSERT_FALSE(answer.ok()) << levels;
+        EXPECT_EQ(answer.error(), "invalid bridge message: nesting deeper than 64 levels");
+    }
+}
+
+TEST_F(HostCommandsTest, ReplyTextsKeepEmbeddedNuls) {
+    const auto answer = invokeBridgeMessage(R"({"cmd":"a\u0000b"})", state, actions);
+    ASSERT_FALSE(answer.ok());
+    EXPECT_EQ(answer.error(), std::string("command a\0b not found", 21));
+    const std::string reply = bridgeReply(Result<std::string>(Error{answer.error()}));
+    EXPECT_EQ(reply, R"(e"command a\u0000b not found")");
+    EXPECT_EQ(reply.find('\0'), std::string::npos);
+    EXPECT_EQ(bridgeReply(Result<std::string>(std::string("[1]"))), "k[1]");
+}
+
 }  // namespace
 }  // namespace velmora::host

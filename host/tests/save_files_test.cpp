@@ -120,6 +120,33 @@ TEST_F(HostSaveFilesTest, FailedTemporaryWriteLeavesTheOldFile) {
     EXPECT_EQ(readFile(saveDir / "steam_cloud_meta.json"), "old");
 }
 
+TEST_F(HostSaveFilesTest, PlantedLinksAreNeverFollowed) {
+    const fs::path outside = root.path() / "outside.txt";
+    writeFile(outside, "untouched");
+    fs::create_directories(saveDir);
+    fs::create_symlink(outside, saveDir / "run.json.tmp");
+    ASSERT_TRUE(writeSaveFile(saveDir, "run.json", "saved").ok());
+    EXPECT_EQ(readFile(outside), "untouched");
+    EXPECT_EQ(readFile(saveDir / "run.json"), "saved");
+    EXPECT_FALSE(fs::is_symlink(saveDir / "run.json"));
+
+    fs::create_symlink(outside, saveDir / "linked.json");
+    EXPECT_EQ(readSaveFile(saveDir, "linked.json").error(), "read save failed: the save is a symbolic link");
+}
+
+TEST_F(HostSaveFilesTest, LeftoverTemporaryFilesAreNeverSaves) {
+    writeFile(saveDir / "run.json.tmp", "half written");
+    for (const char* name : {"run.json.tmp", "x.TMP", " a.tmp "}) {
+        EXPECT_EQ(readSaveFile(saveDir, name).error(), kUnsafe) << name;
+        EXPECT_EQ(writeSaveFile(saveDir, name, "x").error(), kUnsafe) << name;
+        EXPECT_EQ(deleteSaveFile(saveDir, name).error(), kUnsafe) << name;
+    }
+    // The next write replaces the leftover and publishes only the new text.
+    ASSERT_TRUE(writeSaveFile(saveDir, "run.json", "whole").ok());
+    EXPECT_EQ(readSaveFile(saveDir, "run.json").value(), "whole");
+    EXPECT_FALSE(fs::exists(saveDir / "run.json.tmp"));
+}
+
 TEST_F(HostSaveFilesTest, FailedRenameLeavesTheTemporarySibling) {
     fs::create_directories(saveDir / "slot.dat" / "inside");  // a non-empty folder is never replaced
     const auto result = writeSaveFile(saveDir, "slot.dat", "content");

@@ -28,6 +28,20 @@ HttpResponse notFound() {
                         .body = "Asset not found"};
 }
 
+// Both paths are canonical, so a component-wise prefix test is exact.
+bool isInside(const fs::path& file, const fs::path& folder) {
+    auto f = file.begin();
+    for (auto d = folder.begin(); d != folder.end(); ++d, ++f) {
+        if (d->empty()) {
+            continue;  // a trailing separator
+        }
+        if (f == file.end() || *f != *d) {
+            return false;
+        }
+    }
+    return f != file.end();
+}
+
 }  // namespace
 
 std::vector<fs::path> assetFolderCandidates(const std::optional<fs::path>& resourceDir,
@@ -68,6 +82,16 @@ std::optional<fs::path> mapAssetPath(const fs::path& folder, std::string_view re
     fs::path file = folder / fs::path(rest);
     std::error_code code;
     if (fs::symlink_status(file, code).type() != fs::file_type::regular || code) {
+        return std::nullopt;
+    }
+    // A symbolic link to a folder on the way ("x -> /etc") would lead outside: the whole
+    // resolved path must lie inside the resolved folder.
+    const fs::path realFolder = fs::canonical(folder, code);
+    if (code) {
+        return std::nullopt;
+    }
+    const fs::path realFile = fs::canonical(file, code);
+    if (code || !isInside(realFile, realFolder)) {
         return std::nullopt;
     }
     return file;

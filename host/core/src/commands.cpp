@@ -172,7 +172,22 @@ Result<Json> invokeCommand(std::string_view command, const Json& args, SteamStat
 }
 
 Result<Json> invokeBridgeMessage(std::string_view message, SteamState& state, HostActions& actions) {
-    const Json parsed = Json::parse(message, nullptr, false);
+    // Deeper values are dropped while parsing (so they never take memory) and the message is
+    // refused: no recursive walk over the arguments can then exhaust the stack.
+    bool tooDeep = false;
+    const Json parsed = Json::parse(
+        message,
+        [&tooDeep](int depth, Json::parse_event_t, Json&) {
+            if (depth <= kMaxBridgeDepth) {
+                return true;
+            }
+            tooDeep = true;
+            return false;
+        },
+        false);
+    if (tooDeep) {
+        return Error{"invalid bridge message: nesting deeper than " + std::to_string(kMaxBridgeDepth) + " levels"};
+    }
     if (parsed.is_discarded() || !parsed.is_object()) {
         return Error{"invalid bridge message: expected a JSON object"};
     }
@@ -180,12 +195,20 @@ Result<Json> invokeBridgeMessage(std::string_view message, SteamState& state, Ho
     if (cmd == parsed.end() || !cmd->is_string()) {
         return Error{"invalid bridge message: missing command name"};
     }
+    static const Json kNoArgs;
     const auto args = parsed.find("args");
-    return invokeCommand(cmd->get<std::string>(), args == parsed.end() ? Json(nullptr) : *args, state, actions);
+    return invokeCommand(cmd->get<std::string>(), args == parsed.end() ? kNoArgs : *args, state, actions);
 }
 
 std::string serializeAnswer(const Json& answer) {
     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string bridgeReply(const Result<std::string>& answer) {
+    if (answer) {
+        return "k" + answer.value();
+    }
+    return "e" + serializeAnswer(Json(answer.error()));
 }
 
 }  // namespace velmora::host

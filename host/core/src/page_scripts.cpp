@@ -23,8 +23,13 @@ std::string buildBridgeScript() {
     } catch (e) {
       return Promise.reject('invalid arguments for command ' + String(cmd));
     }
+    // The reply is "k" and the answer's JSON, or "e" and the error as a JSON string.
     return handler.postMessage(message).then(
-      function (text) { return JSON.parse(text); },
+      function (text) {
+        var body = JSON.parse(text.slice(1));
+        if (text.charAt(0) !== 'k') { throw body; }
+        return body;
+      },
       function (e) { throw (e && typeof e.message === 'string') ? e.message : String(e); });
   }
   Object.defineProperty(window, '__VELMORA_INVOKE__', { value: invoke, enumerable: false });

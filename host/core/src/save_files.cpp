@@ -1,13 +1,11 @@
 #include "velmora/host/save_files.hpp"
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <system_error>
 
-#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/types.h>
 #include <unistd.h>
-#endif
 
 #include "velmora/host/file_io.hpp"
 #include "velmora/host/text.hpp"
@@ -30,34 +28,59 @@ Error failure(std::string_view prefix, const std::error_code& code) {
     return Error{std::string(prefix) + osErrorCause(code)};
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-// Writes, flushes and syncs so that the rename never publishes a file whose bytes are
-// still only in the page cache.
+// Creates `path` exclusively, never through a symbolic link, and writes, flushes and syncs
+// it, so the rename never publishes a file whose bytes are still only in the page cache. A
+// leftover of an interrupted write (or anything planted at the name) is unlinked, never
+// followed, and creation is tried once more.
 std::error_code writeWholeFile(const fs::path& path, std::string_view content) {
-    std::FILE* raw = std::fopen(path.c_str(), "wb");
-    if (raw == nullptr) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(path.c_str(), kFlags, 0600);
+    if (fd < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0) {
+        fd = ::open(path.c_str(), kFlags, 0600);
+    }
+    if (fd < 0) {
         return lastOsError();
     }
-    FileHandle file(raw);
-    if (!content.empty() && std::fwrite(content.data(), 1, content.size(), raw) != content.size()) {
-        return lastOsError();
+    const auto fail = [fd] {
+        const std::error_code code = lastOsError();
+        ::close(fd);
+        return code;
+    };
+    for (std::size_t done = 0; done < content.size();) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return fail();
+        }
+        done += static_cast<std::size_t>(n);
     }
-    if (std::fflush(raw) != 0) {
-        return lastOsError();
+    if (::fsync(fd) != 0) {
+        return fail();
     }
-#if !defined(_WIN32)
-    if (::fsync(::fileno(raw)) != 0) {
-        return lastOsError();
-    }
-#endif
-    if (std::fclose(file.release()) != 0) {
+    if (::close(fd) != 0) {
         return lastOsError();
     }
     return {};
+}
+
+// Makes a rename in the folder durable.
+std::error_code syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return lastOsError();
+    }
+    std::error_code code;
+    if (::fsync(fd) != 0) {
+        code = lastOsError();
+    }
+    ::close(fd);
+    return code;
+}
+
+bool endsWithTmp(std::string_view name) {
+    return name.size() >= 4 && asciiLower(name.substr(name.size() - 4)) == ".tmp";
 }
 
 }  // namespace
@@ -67,7 +90,9 @@ Result<std::string> checkSaveFileName(std::string_view fileName) {
     if (name.empty() || name.size() > 80) {
         return Error{std::string(kUnsafeName)};
     }
-    if (name.find_first_of("/\\") != std::string_view::npos || name.find("..") != std::string_view::npos) {
+    // A ".tmp" name is a write in progress (or its leftover), never a save of its own.
+    if (name.find_first_of("/\\") != std::string_view::npos || name.find("..") != std::string_view::npos ||
+        endsWithTmp(name)) {
         return Error{std::string(kUnsafeName)};
     }
     for (const char c : name) {
@@ -117,6 +142,9 @@ Result<void> writeSaveFile(const fs::path& saveDir, std::string_view fileName, s
     if (code) {
         return failure("atomic rename failed: ", code);
     }
+    if (const auto synced = syncFolder(saveDir)) {
+        return failure("sync save_dir failed: ", synced);
+    }
     return {};
 }
 
@@ -127,9 +155,13 @@ Result<std::optional<std::string>> readSaveFile(const fs::path& saveDir, std::st
     }
     const fs::path path = saveDir / name.value();
     std::error_code code;
-    const auto status = fs::status(path, code);
+    const auto status = fs::symlink_status(path, code);
     if (code || !fs::exists(status)) {
         return std::optional<std::string>{};
+    }
+    // A link planted in the save folder could point anywhere; it is never followed.
+    if (fs::is_symlink(status)) {
+        return Error{"read save failed: the save is a symbolic link"};
     }
     auto bytes = readFileBytes(path);
     if (!bytes) {

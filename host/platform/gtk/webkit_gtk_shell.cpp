@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "velmora/host/commands.hpp"
 #include "velmora/host/platform/shell.hpp"
 
 namespace velmora::host::platform {
@@ -212,13 +213,11 @@ private:
         auto* self = static_cast<WebKitGtkShell*>(data);
         const Result<std::string> answer =
             self->bridge_ ? self->bridge_(messageText(value)) : Result<std::string>(Error{"no bridge handler"});
-        if (answer) {
-            JSCValue* text = jsc_value_new_string(jsc_value_get_context(value), answer.value().c_str());
-            webkit_script_message_reply_return_value(reply, text);
-            g_object_unref(text);
-        } else {
-            webkit_script_message_reply_return_error_message(reply, answer.error().c_str());
-        }
+        // JSON escapes every NUL, so the reply text survives the C string whole.
+        const std::string replyText = bridgeReply(answer);
+        JSCValue* text = jsc_value_new_string(jsc_value_get_context(value), replyText.c_str());
+        webkit_script_message_reply_return_value(reply, text);
+        g_object_unref(text);
         return TRUE;
     }
 

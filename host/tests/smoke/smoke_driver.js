@@ -95,6 +95,12 @@
     check('missing argument is rejected', typeof missingArg.rejected === 'string' && /content/.test(missingArg.rejected), missingArg);
     var unknown = await rejection(invoke('steam_no_such_command', {}));
     check('unknown command is rejected', typeof unknown.rejected === 'string', unknown);
+    var withNul = await rejection(invoke('no\u0000such', {}));
+    check('an error text keeps an embedded NUL', withNul.rejected === 'command no\u0000such not found', withNul);
+    var deep = {};
+    for (var level = 0, inner = deep; level < 5000; level++) { inner.a = {}; inner = inner.a; }
+    var tooDeep = await rejection(invoke('steam_cloud_read', deep));
+    check('deeply nested arguments are refused', /nesting deeper than 64 levels/.test(String(tooDeep.rejected)), tooDeep);
 
     // steam_open_store_page
     check('steam_open_store_page', await invoke('steam_open_store_page', {}) === true);

@@ -22,7 +22,8 @@ namespace velmora::host {
     const std::vector<std::filesystem::path>& candidates);
 
 // Maps a request path to a regular file inside the folder, refusing anything that could
-// leave it (".." anywhere, "\", ":") and anything that is not a plain file.
+// leave it (".." anywhere, "\", ":", a symbolic link to a folder elsewhere) and anything
+// that is not a plain file.
 [[nodiscard]] std::optional<std::filesystem::path> mapAssetPath(const std::filesystem::path& folder,
                                                                  std::string_view requestPath);
 

@@ -36,11 +36,19 @@ inline constexpr std::string_view kSteamStoreOrigin = "https://store.steampowere
 [[nodiscard]] Result<Json> invokeCommand(std::string_view command, const Json& args, SteamState& state,
                                          HostActions& actions);
 
+// Bridge messages nesting deeper than this are refused; the commands' arguments are flat.
+inline constexpr int kMaxBridgeDepth = 64;
+
 // Decodes a bridge message, the JSON text {"cmd": name, "args": {...}}, and runs it.
 [[nodiscard]] Result<Json> invokeBridgeMessage(std::string_view message, SteamState& state,
                                                HostActions& actions);
 
 // JSON text of an answer; never throws (invalid UTF-8 is replaced).
 [[nodiscard]] std::string serializeAnswer(const Json& answer);
+
+// The text the web view's reply carries: "k" and the answer's JSON text, or "e" and the
+// error as a JSON string. A reply's error message is a C string cut at the first NUL, so
+// errors travel as escaped JSON inside a value instead.
+[[nodiscard]] std::string bridgeReply(const Result<std::string>& answer);
 
 }  // namespace velmora::host

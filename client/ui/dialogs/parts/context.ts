@@ -1,0 +1,52 @@
+// What the run's dialogs read and drive: the table, the run store, the permanent progression and the
+// play screen's dialog flags. The play screen hands it over once (`setDialogGame`); a dialog may also
+// receive it as its `game` property (tests, previews).
+import { reactive, shallowRef } from 'vue';
+import type { RoguelikeRunStore } from '../../../core/run';
+import type { GameState } from '../../../core/state/GameState';
+import type { RunHistory } from '../../../platform/history/RunHistory';
+import type { RoguelikeMeta } from '../../../platform/meta/RoguelikeMeta';
+
+export type DialogMeta = Pick<RoguelikeMeta,
+  'arcanaDust' | 'defeatedCities' | 'deckClears' | 'highestAscensionUnlocked' | 'savedRun' | 'unlockedAchievements'
+  | 'treeOfLifeRanks' | 'getSephirahRank' | 'upgradeSephirah' | 'getWorldWonderBuiltArray' | 'buildWorldWonder'>;
+
+export type DialogHistory = Pick<RunHistory, 'entries'>;
+
+/** The play screen's dialog flags. */
+export interface DialogUiFlags {
+  showTreeOfLife: boolean;
+  showRealms: boolean;
+  showQuickFeedback: boolean;
+  quickFeedbackEntry: 'menu' | 'outcome';
+  showRunHistory: boolean;
+}
+
+export interface DialogGame {
+  state: GameState;
+  run: RoguelikeRunStore;
+  meta?: DialogMeta | null;
+  history?: DialogHistory | null;
+  ui?: DialogUiFlags;
+  /** Deals a new run from a seed (the core's seeded start); absent until the core offers it. */
+  startSeededRun?(options: Record<string, unknown>): Promise<unknown>;
+}
+
+export const dialogUi: DialogUiFlags = reactive({
+  showTreeOfLife: false, showRealms: false, showQuickFeedback: false, quickFeedbackEntry: 'menu', showRunHistory: false,
+});
+
+const current = shallowRef<DialogGame | null>(null);
+
+export function setDialogGame(game: DialogGame | null): void {
+  current.value = game ? { ui: dialogUi, ...game } : null;
+}
+
+export function dialogGame(): DialogGame | null {
+  return current.value;
+}
+
+/** The dialog's game: its own property first, else the play screen's. */
+export function resolveGame(prop: DialogGame | null | undefined): DialogGame | null {
+  return prop ?? current.value;
+}

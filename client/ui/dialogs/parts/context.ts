@@ -5,6 +5,7 @@ import { reactive, shallowRef } from 'vue';
 import type { RoguelikeRunStore } from '../../../core/run';
 import type { GameState } from '../../../core/state/GameState';
 import type { RunHistory } from '../../../platform/history/RunHistory';
+import { platformServices } from '../../../platform/startup/platformServices';
 import type { RoguelikeMeta } from '../../../platform/meta/RoguelikeMeta';
 
 export type DialogMeta = Pick<RoguelikeMeta,
@@ -46,7 +47,14 @@ export function dialogGame(): DialogGame | null {
   return current.value;
 }
 
-/** The dialog's game: its own property first, else the play screen's. */
+/**
+ * The dialog's game: its own property first, else the one handed over; the permanent progression and the
+ * run history default to the page's platform services.
+ */
 export function resolveGame(prop: DialogGame | null | undefined): DialogGame | null {
-  return prop ?? current.value;
+  const base = prop ?? current.value;
+  if (!base) return null;
+  if (base.meta !== undefined && base.history !== undefined) return base;
+  const services = platformServices();
+  return { ...base, meta: base.meta === undefined ? services.meta : base.meta, history: base.history === undefined ? services.history : base.history };
 }

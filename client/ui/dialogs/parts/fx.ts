@@ -1,25 +1,16 @@
-// Visual flourishes the dialogs ask for (coin waterfalls, star bursts, floating texts). They go out as the
-// window event "velmora:vfx" so the effects layer can draw them; without one they are simply not drawn.
+// Visual flourishes the dialogs ask of the effects layer: coin and gem waterfalls, star bursts and
+// floating texts (offsets are pixels above the screen centre).
+import { vfxStore } from '../../vfx/vfxStore';
 
-export type FxRequest =
-  | { kind: 'coinWaterfall'; count: number }
-  | { kind: 'coinBurst' }
-  | { kind: 'starBurst'; count?: number }
-  | { kind: 'gemBurst' }
-  | { kind: 'floatingText'; text: string; color: string; offsetY: number };
-
-export function requestFx(fx: FxRequest): void {
-  try {
-    globalThis.dispatchEvent?.(new CustomEvent('velmora:vfx', { detail: fx }));
-  } catch {
-    // effects are decoration
-  }
+function aboveCentre(offsetPx: number): number {
+  const h = typeof window === 'undefined' ? 800 : window.innerHeight || 800;
+  return 50 - (offsetPx / h) * 100;
 }
 
 export const fx = {
-  coinWaterfall: (count: number) => requestFx({ kind: 'coinWaterfall', count }),
-  coinBurst: () => requestFx({ kind: 'coinBurst' }),
-  starBurst: (count?: number) => requestFx({ kind: 'starBurst', count }),
-  gemBurst: () => requestFx({ kind: 'gemBurst' }),
-  floatingText: (text: string, color: string, offsetY = 0) => requestFx({ kind: 'floatingText', text, color, offsetY }),
+  coinWaterfall: (count: number) => vfxStore.spawnWaterfall('coins', count),
+  coinBurst: () => vfxStore.spawnWaterfall('coins', 12),
+  starBurst: (count = 10) => vfxStore.spawnWaterfall('stars', count),
+  gemBurst: () => vfxStore.spawnWaterfall('gems', 10),
+  floatingText: (text: string, color: string, offsetY = 0) => vfxStore.spawnFloatingText(text, color, 50, aboveCentre(offsetY)),
 };

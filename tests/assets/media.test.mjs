@@ -43,8 +43,12 @@ before(async () => {
     ['/platform/media/mediaUrls.ts', '/platform/media/landmarkFile.ts', '/core/board/index.ts', '/ui/sound/music.ts',
       '/ui/dialogs/parts/spaceEventText.ts'],
     (urls, landmarkFile, board, music, events) => {
-      const landmarkSites = board.ORTHOGONAL_PRESETS.flatMap((preset) =>
-        board.getBoardTopology(preset.id).nodes.map((node) => ({ preset: preset.id, node })));
+      // The board view names a site by its space (a name key for unnamed tiles), else by its node.
+      const landmarkSites = board.ORTHOGONAL_PRESETS.flatMap((preset) => {
+        const topology = board.getBoardTopology(preset.id);
+        const spaces = new Map(board.createBoardFromTopology(topology).map((s) => [s.id, s]));
+        return topology.nodes.map((node) => ({ preset: preset.id, node, name: spaces.get(node.id)?.name ?? node.name }));
+      });
       return {
         urls, landmarkFile, landmarkSites,
         musicUrls: music.MUSIC_TRACKS.map((name) => music.musicTrackUrl(name)),
@@ -93,13 +97,13 @@ describe('board pictures', () => {
   test('every named space of the eight presets has its own skyline sprite', () => {
     const { landmarkSpriteFile, GENERIC_LANDMARK_FILE, GENERIC_SHOP_FILE } = client.landmarkFile;
     let sprites = 0;
-    for (const { preset, node } of client.landmarkSites) {
-      const file = landmarkSpriteFile(node.name, node.poiType);
+    for (const { preset, node, name } of client.landmarkSites) {
+      const file = landmarkSpriteFile(name, node.poiType);
       if (node.poiType === 'street_parcel' || !node.name) {
-        assert.equal(file, null, `${preset}/${node.id} "${node.name}" should have no sprite`);
+        assert.equal(file, null, `${preset}/${node.id} "${name}" should have no sprite`);
         continue;
       }
-      assert.ok(file && file !== GENERIC_LANDMARK_FILE && file !== GENERIC_SHOP_FILE, `${preset}/${node.id} "${node.name}" → ${file}`);
+      assert.ok(file && file !== GENERIC_LANDMARK_FILE && file !== GENERIC_SHOP_FILE, `${preset}/${node.id} "${name}" → ${file}`);
       check(client.urls.landmarkUrl(file, ''));
       sprites += 1;
     }
@@ -114,6 +118,8 @@ describe('board pictures', () => {
       ['Sacré-Cœur', 'giant_landmark', 'landmark_sacrcur.png'],
       ['The Oculus (WTC Station)', undefined, 'landmark_the_oculus.png'],
       ['Broadway Lot #2', 'street_parcel', null],
+      ['space_fortune', undefined, null],
+      ['space_tax', 'tax', null],
       ['', 'landmark', null],
     ];
     for (const [name, poiType, expected] of cases) {

@@ -5,7 +5,9 @@ import { CROSSROADS_NAME_KEYS, LANDMARK_POOLS, SHOP_NAMES } from '../../core/boa
 // generator (assets/tools), which draws one picture per name listed here, so the
 // board and the asset folder cannot drift apart:
 //   file = "landmark_" + normalised name + ".png"   (under the landmark URL form)
-// A name the boards never hand out falls back to a generic sprite of its kind.
+// A name the boards never hand out falls back to a generic sprite of its kind;
+// the name keys of unnamed tiles ("space_fortune", "space_tax", "space_n7" …)
+// have no sprite, as those tiles carry no landmark.
 
 /** Name keys of the special tiles that carry a sprite. */
 export const SPECIAL_TILE_NAME_KEYS: readonly string[] = [
@@ -39,6 +41,7 @@ export function landmarkSpriteFile(name: string | null | undefined, poiType?: st
   const key = normalizeLandmarkName(name);
   if (key === '') return null;
   if (LANDMARK_SPRITE_KEYS.has(key)) return landmarkFileForKey(key);
+  if (key.startsWith('space_')) return null;
   if (poiType === 'landmark') return GENERIC_SHOP_FILE;
   if (poiType === 'street_parcel' || poiType === 'road') return null;
   return GENERIC_LANDMARK_FILE;

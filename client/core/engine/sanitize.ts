@@ -51,15 +51,17 @@ function sanitizeModifiers(list: unknown): WireModifier[] {
   return out;
 }
 
-/** Client-only piles the engine never reads; copying them dominated every engine call. */
-const CLIENT_ONLY_PILES = new Set(['deck', 'discardPile']);
+/** Client-only piles the engine never reads, and the lists rebuilt from the raw record. */
+const REBUILT_OR_SKIPPED = new Set(['deck', 'discardPile', 'hand', 'modifiers']);
 
 export function sanitizePlayerForWasm(player: ClientPlayer): Record<string, unknown> {
   // Copy from the raw object: walking Vue's reactive proxies costs several times more.
+  // Copy from the raw object: walking Vue's reactive proxies costs several times more. The hand and the
+  // modifiers are rebuilt below straight from it, so the deep copy skips them (cards carry long texts).
   const raw = toRaw(player) as unknown as Record<string, unknown>;
   const shallow: Record<string, unknown> = {};
   for (const key of Object.keys(raw)) {
-    if (!CLIENT_ONLY_PILES.has(key)) shallow[key] = raw[key];
+    if (!REBUILT_OR_SKIPPED.has(key)) shallow[key] = raw[key];
   }
   const p = plainCopy(shallow);
   for (const key of ['money', 'netWorth', 'energy', 'gems', 'stars', 'shields', 'jailTurns']) {
@@ -71,11 +73,11 @@ export function sanitizePlayerForWasm(player: ClientPlayer): Record<string, unkn
   p.isBankrupt = Boolean(p.isBankrupt);
   p.inJail = Boolean(p.inJail);
   if (p.abyssKeys !== undefined && p.abyssKeys !== null) p.abyssKeys = nonNegativeInt(p.abyssKeys);
-  p.hand = Array.isArray(p.hand) ? p.hand.map(sanitizeCard) : [];
-  p.modifiers = sanitizeModifiers(p.modifiers);
+  p.hand = Array.isArray(raw.hand) ? raw.hand.map(sanitizeCard) : [];
+  p.modifiers = sanitizeModifiers(raw.modifiers);
   return p;
 }
 
 export function sanitizePlayersForWasm(players: readonly ClientPlayer[]): Record<string, unknown>[] {
-  return players.map(sanitizePlayerForWasm);
+  return toRaw(players).map(sanitizePlayerForWasm);
 }

@@ -1,5 +1,5 @@
 // Plays the steps of a turn one at a time: animations, prompts, landings and turn ends.
-import { reactive } from 'vue';
+import { reactive, shallowRef } from 'vue';
 import { formatAmount } from '../engine/texts';
 import type { GameState } from '../state/GameState';
 import type { ClientPlayer, PendingAction } from '../state/types';
@@ -28,7 +28,6 @@ export interface ActionQueueServices {
 
 interface QueueFields {
   queue: QueuedAction[];
-  history: QueuedAction[];
   activeVisualPrompt: PendingAction | null;
   activeMoveAction: QueuedAction | null;
   activeMoveByPlayer: Record<string, QueuedAction | null>;
@@ -55,9 +54,16 @@ class WatchdogTimeout extends Error {
 
 export class ActionQueue implements ActionQueueControl {
   private readonly f: QueueFields = reactive({
-    queue: [], history: [], activeVisualPrompt: null, activeMoveAction: null, activeMoveByPlayer: {},
+    queue: [], activeVisualPrompt: null, activeMoveAction: null, activeMoveByPlayer: {},
     isProcessing: false, moneyDisplayOffsets: {},
   }) as QueueFields;
+
+  /**
+   * The last actions played, replaced as a whole on every push: a plain array behind one shallow ref
+   * costs a copy of 100 references, where trimming a deep reactive array moved every entry through the
+   * proxy (the largest client cost of a turn).
+   */
+  private readonly historyRef = shallowRef<readonly QueuedAction[]>([]);
 
   /** Incremented by `clear()`; a processing loop or waiter that sees another value gives up. */
   private epoch = 0;
@@ -91,7 +97,7 @@ export class ActionQueue implements ActionQueueControl {
   // ---- reactive surface ---------------------------------------------------------------------------
 
   get queue(): readonly QueuedAction[] { return this.f.queue; }
-  get history(): readonly QueuedAction[] { return this.f.history; }
+  get history(): readonly QueuedAction[] { return this.historyRef.value; }
   get isProcessing(): boolean { return this.f.isProcessing; }
   get activeVisualPrompt(): PendingAction | null { return this.f.activeVisualPrompt; }
   set activeVisualPrompt(v: PendingAction | null) { this.f.activeVisualPrompt = v; }
@@ -105,8 +111,10 @@ export class ActionQueue implements ActionQueueControl {
   push(action: QueuedAction): void {
     const stamped: QueuedAction = { ...action, id: newActionId() };
     this.f.queue.push(stamped);
-    this.f.history.push(stamped);
-    if (this.f.history.length > HISTORY_LIMIT) this.f.history.splice(0, this.f.history.length - HISTORY_LIMIT);
+    const history = this.historyRef.value;
+    this.historyRef.value = history.length >= HISTORY_LIMIT
+      ? [...history.slice(history.length - HISTORY_LIMIT + 1), stamped]
+      : [...history, stamped];
     this.services.logger.debug(
       `[ActionQueue] push(${stamped.type}) queueLen=${this.f.queue.length} isProcessing=${this.f.isProcessing}`);
     if (!this.f.isProcessing) void this.tryProcess();
@@ -195,7 +203,7 @@ export class ActionQueue implements ActionQueueControl {
     this.epoch += 1;
     this.f.isProcessing = false;
     this.f.queue.splice(0);
-    this.f.history.splice(0);
+    this.historyRef.value = [];
     this.f.activeVisualPrompt = null;
     this.f.activeMoveAction = null;
     for (const key of Object.keys(this.f.activeMoveByPlayer)) delete this.f.activeMoveByPlayer[key];

@@ -1,0 +1,153 @@
+// Plays one whole run headless with the real engine: start, every act, the shops between them, to the
+// run's victory or defeat. A policy decides the human's moves; the bots are the engine's own.
+import { createGame, type Game } from '../createGame';
+import type { GameHooks } from '../hooks/GameHooks';
+import type { CampaignMode, RoguelikeRunStore, TableMode } from '../run/RoguelikeRunState';
+import { hashSeed, seededRandom } from '../run/seed';
+import { memoryRunSaveStore } from '../run/snapshot';
+import type { GameState } from '../state/GameState';
+import type { PendingAction } from '../state/types';
+import { RecordingLogger } from '../turn/logger';
+import { greedyPolicy, randomPolicy, type Policy, type PolicyName } from './policies';
+
+export interface RunPlayOptions {
+  seed: string;
+  deckId?: string;
+  ascensionLevel?: number;
+  campaignMode?: CampaignMode;
+  tableMode?: TableMode;
+  policy?: PolicyName;
+  /** Rule hooks (relics and the like) registered on the table. */
+  hooks?: Partial<GameHooks>;
+  /** Ticks the driver may wait for the human before the run counts as stalled. */
+  maxTicks?: number;
+  /** Human moves per act before giving up (a safety net, far above any act's length). */
+  maxStepsPerAct?: number;
+  /** Plays endless acts after a won campaign, up to this many. */
+  endlessActs?: number;
+  /** Game options for tests (e.g. a shared save store). */
+  game?: Parameters<typeof createGame>[0];
+}
+
+export interface ActRecord {
+  actNumber: number;
+  reason: string | null;
+  /** Cards the human played in the act. */
+  turnsUsed: number;
+  netWorth: number;
+}
+
+export interface RunRecord {
+  seed: string;
+  deckId: string;
+  ascensionLevel: number;
+  campaignMode: CampaignMode;
+  tableMode: TableMode;
+  policy: PolicyName;
+  acts: ActRecord[];
+  actsCleared: number;
+  bossKnockOuts: number;
+  victory: boolean;
+  peakNetWorth: number;
+  /** Seat turns played by everyone (for per-turn costs). */
+  seatTurns: number;
+  stalled: boolean;
+  failure: string | null;
+  finalPhase: string;
+}
+
+async function answer(state: GameState, action: PendingAction, choice: { accept: boolean; pathIndex: number; outcome: number }) {
+  switch (action.type) {
+    case 'chooseDirection': return state.resolvePathSelection(choice.pathIndex, false, action);
+    case 'spaceEventDialog': return state.resolveSpaceEvent(false, action);
+    case 'playEvent': return state.resolveEvent(choice.outcome, false, action);
+    default: return state.resolvePendingAction(choice.accept, false, undefined, action);
+  }
+}
+
+/** Plays the current act until it settles; false when the table stalled. */
+async function playAct(game: Game, policy: Policy, maxTicks: number, maxSteps: number): Promise<boolean> {
+  const { state, run } = game;
+  const driver = game.driver!;
+  for (let step = 0; step < maxSteps && run.phase === 'playing'; step++) {
+    if (!(await driver.waitForHuman(maxTicks))) return false;
+    if (run.phase !== 'playing') break;
+    const expectation = driver.awaitingHuman();
+    if (expectation === 'card') {
+      const human = state.getLocalPlayer()!;
+      const choice = policy.chooseCard(state, run, human.hand);
+      const ok = choice ? await state.playMovementCard(human.id, choice.card.id, 1, false, false, choice.reversed) : false;
+      if (!ok) {
+        // A refused play (or an empty hand) passes the turn, as the hand view's pass button does.
+        state.hasActedThisTurn = true;
+        state.checkAutoEndTurn();
+      }
+    } else if (expectation === 'prompt') {
+      const action = state.actionQueue.activeVisualPrompt ?? state.pendingAction;
+      if (action) await answer(state, action, policy.answer(state, run, action));
+    }
+  }
+  await driver.runUntil(() => driver.isQuiet(), 2000);
+  return run.phase !== 'playing';
+}
+
+function record(run: RoguelikeRunStore): ActRecord {
+  const s = run.lastSettlement;
+  return { actNumber: s?.actNumber ?? run.currentAct.actNumber, reason: s?.reason ?? null, turnsUsed: run.cardsPlayedThisAct, netWorth: s?.netWorth ?? 0 };
+}
+
+export async function playRun(options: RunPlayOptions): Promise<RunRecord> {
+  const policyName = options.policy ?? 'greedy';
+  const game = createGame({ mode: 'headless', saves: memoryRunSaveStore(), logger: new RecordingLogger(), ...options.game });
+  if (options.hooks) game.hooks.register(options.hooks);
+  const policy = policyName === 'random' ? randomPolicy(seededRandom(hashSeed(options.seed, 'policy'))) : greedyPolicy();
+  const { state, run } = game;
+  const result: RunRecord = {
+    seed: options.seed, deckId: options.deckId ?? 'wall_st_standard', ascensionLevel: options.ascensionLevel ?? 0,
+    campaignMode: options.campaignMode ?? 'world_tour_8', tableMode: options.tableMode ?? 'party_4', policy: policyName,
+    acts: [], actsCleared: 0, bossKnockOuts: 0, victory: false, peakNetWorth: 0, seatTurns: 0, stalled: false,
+    failure: null, finalPhase: 'inactive',
+  };
+  const maxTicks = options.maxTicks ?? 50000;
+  const maxSteps = options.maxStepsPerAct ?? 400;
+  let endlessLeft = options.endlessActs ?? 0;
+  try {
+    const engine = await game.bridge.ensureEngineInitialized(state);
+    // Simulations replay: the engine's bot noise follows the seed too.
+    engine?.set_seed?.(BigInt(hashSeed(options.seed, 'engine')));
+    await run.startNewRun(state, {
+      seed: options.seed, deckId: options.deckId, ascensionLevel: options.ascensionLevel,
+      campaignMode: options.campaignMode, tableMode: options.tableMode,
+    });
+    for (;;) {
+      if (run.phase === 'playing') {
+        const settled = await playAct(game, policy, maxTicks, maxSteps);
+        result.seatTurns += state.currentTurnCount * state.players.length;
+        if (!settled) { result.stalled = true; break; }
+        result.acts.push(record(run));
+        continue;
+      }
+      if (run.phase === 'act_victory' || (run.phase === 'run_victory' && endlessLeft > 0)) {
+        if (run.phase === 'run_victory') { endlessLeft -= 1; run.enterEndlessMode(state); } else run.openBlackMarket(state);
+        policy.shop(state, run, game.hooks.view.relicCatalog?.() ?? []);
+        await run.proceedToNextAct(state);
+        continue;
+      }
+      if (run.phase === 'shop') {
+        await run.proceedToNextAct(state);
+        continue;
+      }
+      break;
+    }
+  } catch (error) {
+    result.failure = error instanceof Error ? `${error.message}` : String(error);
+  } finally {
+    result.finalPhase = run.phase;
+    result.victory = run.phase === 'run_victory' || run.isEndlessMode;
+    result.actsCleared = result.acts.filter((a) => a.reason === 'quota_met' || a.reason === 'boss_ko').length;
+    result.bossKnockOuts = run.bossesBankrupted;
+    result.peakNetWorth = run.peakNetWorth;
+    game.dispose();
+  }
+  return result;
+}

@@ -12,6 +12,7 @@ import { installTurnFlow, type TurnFlow } from '../../core/turn/TurnFlow';
 import { pickText, translate } from '../i18n';
 import { delayScaleFor, settings } from '../settings/settings';
 import { vfxStore } from '../vfx/vfxStore';
+import { boardHopDriver } from '../board3d/hopDriver';
 
 export interface PlaySession {
   state: GameState;
@@ -31,6 +32,8 @@ export function getSession(): PlaySession | null {
 
 function paceHops(flow: TurnFlow, state: GameState): () => void {
   return flow.queue.onHopWait((playerId, action) => {
+    // The 3D board walks the tokens itself and reports each hop.
+    if (boardHopDriver.active) return;
     const path = ((action?.payload ?? {}) as Partial<MovePayload>).path ?? [];
     const player = state.getPlayer(playerId);
     const hop = Math.max(20, HOP_MS * delayScaleFor() / (state.currentPlayer?.isBot ? 1.4 : 1));

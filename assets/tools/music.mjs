@@ -116,10 +116,9 @@ export function renderScore(score) {
       // lead: section B transposes the motifs up a third
       if (section === 'A' || section === 'B' || (section === 'outro' && b < 4)) {
         const motif = motifs[(b + (section === 'B' ? 2 : 0)) % motifs.length];
-        const shift = CHORDS[numeral] % 2 === 0 ? 0 : 0;
         motif.forEach((step, e) => {
           if (step === '-') return;
-          const degree = Number(step) + (section === 'B' ? 2 : 0) + shift;
+          const degree = Number(step) + (section === 'B' ? 2 : 0);
           const swing = e % 2 === 1 ? score.swing * beat : 0;
           mix.add(t0 + e * beat * 0.5 + swing, voice(score.lead, midiHz(degreeToMidi(score.root + 12, degree)), beat * 0.5), 0.2 * fade, e % 2 ? 0.25 : -0.25);
         });

@@ -138,7 +138,7 @@ describe('park props', () => {
 
   it('skips node points and turns points beside a landmark anchor into plinths', () => {
     const node = (id: string, x: number, z: number, type: TopologyNode['type']): TopologyNode =>
-      ({ id, x, z, type, landmarkScale: 1, landmarkOffsetX: 0, landmarkOffsetY: 0, landmarkOffsetZ: 2 });
+      ({ id, x, z, type, landmarkScale: 1, landmarkOffsetX: 0, landmarkOffsetY: 0, landmarkOffsetZ: 1.7 });
     const plan = planCourtyards([node('a', 0, 0, 'start'), node('b', 4, 0, 'property')], [{ from: 'a', to: 'b' }], 5, 1);
     const at = (x: number, z: number) => plan.courtyards.find((c) => c.gx === x && c.gz === z);
     expect(at(0, 0)).toBeUndefined();

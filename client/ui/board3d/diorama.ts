@@ -29,11 +29,18 @@ export function hasLandmarkAnchor(n: TopologyNode): boolean {
   return n.type === 'start' || n.type === 'crossroads' || n.type === 'jail' || n.type === 'fortune' || n.type === 'tax';
 }
 
-/** A node's landmark offset in grid steps (default (1.7, −1.7)). */
+/** A node's landmark offset in scene units (default (1.7, −1.7): two grid steps along the diagonal). */
 export function landmarkOffset(n: TopologyNode): { x: number; z: number } {
   const x = Number.isFinite(n.landmarkOffsetX) ? n.landmarkOffsetX : DEFAULT_LANDMARK_OFFSET.x;
   const z = Number.isFinite(n.landmarkOffsetZ) ? n.landmarkOffsetZ : DEFAULT_LANDMARK_OFFSET.z;
   return { x, z };
+}
+
+/** Scene point of a node's landmark: the node plus its offset. */
+export function landmarkAnchor(n: TopologyNode, gridWidth: number, gridHeight: number): WorldPoint {
+  const o = landmarkOffset(n);
+  const p = gridToWorld(n.x, n.z, gridWidth, gridHeight);
+  return { x: p.x + o.x, z: p.z + o.z };
 }
 
 export interface Courtyard {
@@ -67,10 +74,7 @@ export function planCourtyards(
     const mx = (a.x + b.x) / 2, mz = (a.z + b.z) / 2;
     if (Number.isInteger(mx) && Number.isInteger(mz)) taken.add(`${mx},${mz}`);
   }
-  const anchors: WorldPoint[] = nodes.filter(hasLandmarkAnchor).map((n) => {
-    const o = landmarkOffset(n);
-    return gridToWorld(n.x + o.x, n.z + o.z, gridWidth, gridHeight);
-  });
+  const anchors: WorldPoint[] = nodes.filter(hasLandmarkAnchor).map((n) => landmarkAnchor(n, gridWidth, gridHeight));
   const minX = Math.min(...nodes.map((n) => n.x)), maxX = Math.max(...nodes.map((n) => n.x));
   const minZ = Math.min(...nodes.map((n) => n.z)), maxZ = Math.max(...nodes.map((n) => n.z));
   const courtyards: Courtyard[] = [];

@@ -1,0 +1,206 @@
+// The static city under the tokens: ground, slabs, courtyards and parks, roads, pads, tiles and the
+// drawn landmark towers. Everything that repeats is one instanced mesh, so the whole city costs a
+// couple of dozen draw calls whatever the board's size.
+import {
+  BoxGeometry, CircleGeometry, Color, Group, InstancedMesh, Matrix4, Mesh, MeshBasicMaterial, Object3D,
+  RingGeometry, type BufferGeometry, type Material,
+} from 'three';
+import type { Space, TopologyNode } from '../../core/board/types';
+import { chooseProps, gridHash, hasLandmarkAnchor, landmarkAnchor, planCourtyards, type PropPlacement } from './diorama';
+import { TILE_SIZE, type BoardGeometry, type WorldPoint } from './geometry';
+import { gradientMaterial } from './materials';
+import { SCENE, tileColours } from './palette';
+
+export const TILE_Y = 0.1;
+
+export interface LandmarkSite {
+  node: TopologyNode;
+  anchor: WorldPoint;
+  tower: number;
+}
+
+export interface City {
+  group: Group;
+  /** Clickable tile discs; instance i is node `tileIds[i]`. */
+  tilePick: InstancedMesh;
+  tileIds: string[];
+  landmarks: LandmarkSite[];
+  props: PropPlacement[];
+  /** Instanced landmark towers (hidden with the landmarks setting). */
+  towers: Group;
+  dispose(): void;
+}
+
+const tmp = new Object3D();
+const colour = new Color();
+
+function instanced(geometry: BufferGeometry, material: Material, count: number): InstancedMesh {
+  const m = new InstancedMesh(geometry, material, Math.max(1, count));
+  m.count = count;
+  m.castShadow = false;
+  m.receiveShadow = true;
+  return m;
+}
+
+function setInstance(mesh: InstancedMesh, i: number, x: number, y: number, z: number, sx: number, sy: number, sz: number,
+  rotY = 0, hex?: string): void {
+  tmp.position.set(x, y, z);
+  tmp.rotation.set(0, rotY, 0);
+  tmp.scale.set(sx, sy, sz);
+  tmp.updateMatrix();
+  mesh.setMatrixAt(i, tmp.matrix);
+  if (hex) mesh.setColorAt(i, colour.set(hex));
+}
+
+function flatDisc(geometry: BufferGeometry): BufferGeometry {
+  geometry.rotateX(-Math.PI / 2);
+  return geometry;
+}
+
+export function buildCity(geometry: BoardGeometry, board: readonly Space[]): City {
+  const group = new Group();
+  group.name = 'city';
+  const owned: Array<{ dispose(): void }> = [];
+  const keep = <T extends { dispose(): void }>(x: T): T => { owned.push(x); return x; };
+  const unitBox = keep(new BoxGeometry(1, 1, 1));
+  const topo = geometry.topology;
+  const nodes = geometry.nodes;
+  const b = geometry.bounds();
+  const cx = (b.minX + b.maxX) / 2, cz = (b.minZ + b.maxZ) / 2;
+
+  // Ground and slabs.
+  // The ground (a flat lawn far past every edge of the view) is the renderer's clear colour: the same
+  // picture as a 400 × 400 plane at y −0.3, without filling every pixel twice.
+  const margin = 3.8 * TILE_SIZE;
+  const width = b.maxX - b.minX + 2 * margin, depth = b.maxZ - b.minZ + 2 * margin;
+  const slab = new Mesh(unitBox, gradientMaterial(SCENE.baseSlab));
+  slab.scale.set(width + 0.7, 0.14, depth + 0.7);
+  slab.position.set(cx, -0.22, cz);
+  slab.receiveShadow = true;
+  const paving = new Mesh(unitBox, gradientMaterial(SCENE.paving));
+  paving.scale.set(width, 0.12, depth);
+  paving.position.set(cx, -0.12, cz);
+  paving.receiveShadow = true;
+  group.add(slab, paving);
+
+  // Courtyards: plinths beside landmarks, park blocks elsewhere.
+  const plan = planCourtyards(nodes, topo.edges ?? [], geometry.gridWidth, geometry.gridHeight);
+  const plinths = plan.courtyards.filter((c) => c.kind === 'plinth');
+  const parks = plan.courtyards.filter((c) => c.kind === 'park');
+  const yardBase = instanced(unitBox, gradientMaterial('#ffffff', { instanced: true }), plinths.length + parks.length);
+  const yardTop = instanced(unitBox, gradientMaterial('#ffffff', { instanced: true }), plinths.length + parks.length);
+  let yi = 0;
+  for (const c of plinths) {
+    setInstance(yardBase, yi, c.world.x, 0.0, c.world.z, 1.72 * TILE_SIZE, 0.12, 1.72 * TILE_SIZE, 0, SCENE.plinthBase);
+    setInstance(yardTop, yi, c.world.x, 0.08, c.world.z, 1.48 * TILE_SIZE, 0.06, 1.48 * TILE_SIZE, 0, SCENE.plinthTop);
+    yi++;
+  }
+  for (const c of parks) {
+    const [base, top] = c.inner ? SCENE.parkInner : SCENE.parkOuter;
+    const h = 0.08 + (gridHash(c.gx, c.gz) % 5) * 0.012;
+    setInstance(yardBase, yi, c.world.x, -0.02, c.world.z, 1.6 * TILE_SIZE, h, 1.6 * TILE_SIZE, 0, base);
+    setInstance(yardTop, yi, c.world.x, -0.02 + h / 2 + 0.02, c.world.z, 1.36 * TILE_SIZE, 0.04, 1.36 * TILE_SIZE, 0, top);
+    yi++;
+  }
+  group.add(yardBase, yardTop);
+
+  // Trees on park blocks: small instanced cones stand in for the park art.
+  const trees = parks.filter((c) => gridHash(c.gx, c.gz) % 3 !== 0);
+  const treeGeo = keep(new BoxGeometry(0.26, 0.5, 0.26));
+  const treeMesh = instanced(treeGeo, gradientMaterial('#ffffff', { instanced: true }), trees.length * 2);
+  trees.forEach((c, i) => {
+    const h = gridHash(c.gx, c.gz);
+    const ox = ((h & 0xff) / 255 - 0.5) * 0.6, oz = (((h >>> 8) & 0xff) / 255 - 0.5) * 0.6;
+    setInstance(treeMesh, 2 * i, c.world.x + ox, 0.3, c.world.z + oz, 1, 1 + (h % 3) * 0.3, 1, (h % 7) * 0.3, '#3f6212');
+    setInstance(treeMesh, 2 * i + 1, c.world.x - ox, 0.25, c.world.z - oz, 0.8, 0.9, 0.8, (h % 5) * 0.4, '#166534');
+  });
+  treeMesh.castShadow = true;
+  group.add(treeMesh);
+
+  // Roads: one strip per connection (either direction drawn once).
+  const seen = new Set<string>();
+  const roads: Array<[WorldPoint, WorldPoint]> = [];
+  for (const e of topo.edges ?? []) {
+    if (!geometry.has(e.from) || !geometry.has(e.to)) continue;
+    const key = e.from < e.to ? `${e.from}|${e.to}` : `${e.to}|${e.from}`;
+    if (seen.has(key)) continue;
+    seen.add(key);
+    roads.push([geometry.position(e.from), geometry.position(e.to)]);
+  }
+  const roadMesh = instanced(unitBox, gradientMaterial(SCENE.road), roads.length);
+  const stripeMesh = instanced(unitBox, new MeshBasicMaterial({ color: SCENE.roadStripe }), roads.length);
+  keep(stripeMesh.material as Material);
+  roads.forEach(([a, c], i) => {
+    const len = Math.hypot(c.x - a.x, c.z - a.z);
+    const rot = -Math.atan2(c.z - a.z, c.x - a.x);
+    const mx = (a.x + c.x) / 2, mz = (a.z + c.z) / 2;
+    setInstance(roadMesh, i, mx, 0.0, mz, len + 0.08, 0.06, 0.52, rot);
+    setInstance(stripeMesh, i, mx, 0.036, mz, Math.max(0.1, len - 0.55), 0.012, 0.09, rot);
+  });
+  group.add(roadMesh, stripeMesh);
+
+  // Pads and tiles.
+  const padBase = instanced(unitBox, gradientMaterial(SCENE.padBase), nodes.length);
+  const padTop = instanced(unitBox, gradientMaterial(SCENE.padTop), nodes.length);
+  const ringGeo = keep(flatDisc(new RingGeometry(0.3, 0.45, 40)));
+  const discGeo = keep(flatDisc(new CircleGeometry(0.3, 32)));
+  const rings = instanced(ringGeo, gradientMaterial('#ffffff', { instanced: true }), nodes.length);
+  const discs = instanced(discGeo, gradientMaterial('#ffffff', { instanced: true }), nodes.length);
+  const spaces = new Map(board.map((s) => [s.id, s] as const));
+  const tileIds: string[] = [];
+  nodes.forEach((n, i) => {
+    const p = geometry.position(n.id);
+    const space = spaces.get(n.id);
+    const c = tileColours(space?.type ?? n.type, space?.color ?? n.color);
+    setInstance(padBase, i, p.x, 0.025, p.z, 0.72, 0.05, 0.72);
+    setInstance(padTop, i, p.x, 0.06, p.z, 0.56, 0.06, 0.56);
+    setInstance(rings, i, p.x, TILE_Y, p.z, 1, 1, 1, 0, c.border);
+    setInstance(discs, i, p.x, TILE_Y + 0.002, p.z, 1, 1, 1, 0, c.fill);
+    tileIds.push(n.id);
+  });
+  group.add(padBase, padTop, rings, discs);
+
+  // Landmark towers: a drawn skyline at each anchor, linked to its node by a thin bar.
+  const landmarks: LandmarkSite[] = nodes.filter(hasLandmarkAnchor)
+    .map((node) => ({ node, anchor: landmarkAnchor(node, geometry.gridWidth, geometry.gridHeight), tower: 0 }));
+  const towers = new Group();
+  const towerBody = instanced(unitBox, gradientMaterial('#ffffff', { instanced: true }), landmarks.length);
+  const towerCap = instanced(unitBox, gradientMaterial('#ffffff', { instanced: true }), landmarks.length);
+  const bars = instanced(unitBox, gradientMaterial('#ffffff', { instanced: true }), landmarks.length);
+  landmarks.forEach((l, i) => {
+    const h = gridHash(l.node.x, l.node.z);
+    const space = spaces.get(l.node.id);
+    const c = tileColours(space?.type ?? l.node.type, space?.color ?? l.node.color);
+    const scale = Number.isFinite(l.node.landmarkScale) && l.node.landmarkScale > 0 ? l.node.landmarkScale : 1;
+    const height = (1.1 + (h % 7) * 0.32) * Math.min(1.6, scale);
+    l.tower = height;
+    const w = 0.62 + ((h >>> 4) % 3) * 0.1;
+    setInstance(towerBody, i, l.anchor.x, height / 2, l.anchor.z, w, height, w, 0, c.fill);
+    setInstance(towerCap, i, l.anchor.x, height + 0.14, l.anchor.z, w * 0.7, 0.28, w * 0.7, 0, c.border);
+    const p = geometry.position(l.node.id);
+    const len = Math.hypot(l.anchor.x - p.x, l.anchor.z - p.z);
+    setInstance(bars, i, (p.x + l.anchor.x) / 2, 0.04, (p.z + l.anchor.z) / 2, Math.max(0.01, len - 0.5), 0.03, 0.05,
+      -Math.atan2(l.anchor.z - p.z, l.anchor.x - p.x), c.border);
+  });
+  towerBody.castShadow = true;
+  towerCap.castShadow = true;
+  towers.add(towerBody, towerCap, bars);
+  group.add(towers);
+
+  return {
+    group, tilePick: discs, tileIds, landmarks, towers, props: chooseProps(plan),
+    dispose() {
+      for (const x of owned) x.dispose();
+      group.traverse((o) => { if (o instanceof InstancedMesh) o.dispose(); });
+    },
+  };
+}
+
+/** Position-only matrix for a flat ring at a tile (used by the overlay rings). */
+export function ringMatrix(p: WorldPoint, y: number, scale = 1): Matrix4 {
+  tmp.position.set(p.x, y, p.z);
+  tmp.rotation.set(0, 0, 0);
+  tmp.scale.set(scale, 1, scale);
+  tmp.updateMatrix();
+  return tmp.matrix.clone();
+}

@@ -1,0 +1,17 @@
+export default {
+  'board3d.route': 'Route {n}',
+  'board3d.played': 'played',
+  'board3d.steps': 'Steps',
+  'board3d.recentre': 'Recentre',
+  'board3d.type.start': 'Start',
+  'board3d.type.jail': 'Jail',
+  'board3d.type.prison': 'Jail',
+  'board3d.type.fortune': 'Fortune',
+  'board3d.type.property': 'Lot',
+  'board3d.type.minigame': 'Arcade',
+  'board3d.type.tax': 'Tax Office',
+  'board3d.type.chest': 'Chest',
+  'board3d.type.event': 'Event',
+  'board3d.type.plinko': 'Plinko',
+  'board3d.type.crossroads': 'Crossroads',
+} satisfies Record<string, string>;

@@ -1,0 +1,17 @@
+export default {
+  'board3d.route': 'Ruta {n}',
+  'board3d.played': 'jugó',
+  'board3d.steps': 'Pasos',
+  'board3d.recentre': 'Volver a la ficha',
+  'board3d.type.start': 'Salida',
+  'board3d.type.jail': 'Cárcel',
+  'board3d.type.prison': 'Cárcel',
+  'board3d.type.fortune': 'Fortuna',
+  'board3d.type.property': 'Solar',
+  'board3d.type.minigame': 'Arcade',
+  'board3d.type.tax': 'Hacienda',
+  'board3d.type.chest': 'Cofre',
+  'board3d.type.event': 'Evento',
+  'board3d.type.plinko': 'Plinko',
+  'board3d.type.crossroads': 'Cruce',
+} satisfies Record<string, string>;

@@ -1,0 +1,17 @@
+export default {
+  'board3d.route': 'Маршрут {n}',
+  'board3d.played': 'сыграл',
+  'board3d.steps': 'Шаги',
+  'board3d.recentre': 'К фишке',
+  'board3d.type.start': 'Старт',
+  'board3d.type.jail': 'Тюрьма',
+  'board3d.type.prison': 'Тюрьма',
+  'board3d.type.fortune': 'Судьба',
+  'board3d.type.property': 'Участок',
+  'board3d.type.minigame': 'Аркада',
+  'board3d.type.tax': 'Налоговая',
+  'board3d.type.chest': 'Сундук',
+  'board3d.type.event': 'Событие',
+  'board3d.type.plinko': 'Плинко',
+  'board3d.type.crossroads': 'Перекрёсток',
+} satisfies Record<string, string>;

@@ -1,0 +1,17 @@
+export default {
+  'board3d.route': '路线 {n}',
+  'board3d.played': '打出了',
+  'board3d.steps': '步数',
+  'board3d.recentre': '回到棋子',
+  'board3d.type.start': '起点',
+  'board3d.type.jail': '监狱',
+  'board3d.type.prison': '监狱',
+  'board3d.type.fortune': '命运',
+  'board3d.type.property': '地块',
+  'board3d.type.minigame': '游戏厅',
+  'board3d.type.tax': '税务局',
+  'board3d.type.chest': '宝箱',
+  'board3d.type.event': '事件',
+  'board3d.type.plinko': '弹珠台',
+  'board3d.type.crossroads': '十字路口',
+} satisfies Record<string, string>;

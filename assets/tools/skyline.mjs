@@ -52,6 +52,7 @@ const K = {
     return s + poly([[CX - 5, y], [CX, y - 50], [CX + 5, y]], bodyA(a));
   },
   lattice: (g, a) => {
+    a = a === 'bronze' ? '#9a6a34' : '#e0522e';
     const top = G - 230;
     let s = path(`M${CX - 70} ${G} Q${CX - 20} ${G - 90} ${CX - 8} ${top} L${CX + 8} ${top} Q${CX + 20} ${G - 90} ${CX + 70} ${G} L${CX + 44} ${G} Q${CX} ${G - 60} ${CX - 44} ${G} Z`, bodyA(a));
     for (let i = 1; i < 7; i++) {
@@ -200,6 +201,26 @@ const K = {
     for (let x = CX - 80; x <= CX + 80; x += 32) s += path(`M${x} ${G} L${x} ${G - 56} Q${x + 16} ${G - 76} ${x + 32} ${G - 56}`, { fill: 'none', stroke: GOLD_LIGHT, 'stroke-width': 2 });
     return s + circle(CX, G - 112, 12, { fill: PARCHMENT, stroke: GOLD, 'stroke-width': 2 });
   },
+  column: (g, a) =>
+    rect(CX - 36, G - 40, 72, 40, bodyA()) + rect(CX - 28, G - 52, 56, 14, bodyA()) +
+    rect(CX - 10, G - 220, 20, 170, bodyA(PARCHMENT)) + rect(CX - 16, G - 226, 32, 10, bodyA()) +
+    path(`M${CX - 6} ${G - 226} L${CX - 5} ${G - 258} Q${CX} ${G - 266} ${CX + 5} ${G - 258} L${CX + 6} ${G - 226} Z`, bodyA(a)) +
+    circle(CX, G - 268, 6, bodyA(a)),
+  dog: (g, a) =>
+    rect(CX - 60, G - 50, 120, 50, bodyA()) + rect(CX - 68, G - 60, 136, 12, bodyA()) +
+    path(`M${CX - 40} ${G - 60} Q${CX - 44} ${G - 110} ${CX - 20} ${G - 130} L${CX - 10} ${G - 160} Q${CX + 10} ${G - 176} ${CX + 30} ${G - 160} L${CX + 48} ${G - 150} L${CX + 44} ${G - 136} L${CX + 24} ${G - 134} L${CX + 22} ${G - 100} L${CX + 28} ${G - 60} Z`, bodyA('#8a7a5a')) +
+    poly([[CX - 6, G - 166], [CX - 2, G - 186], [CX + 8, G - 170]], bodyA('#8a7a5a')) + poly([[CX + 12, G - 170], [CX + 20, G - 188], [CX + 26, G - 166]], bodyA('#8a7a5a')) +
+    circle(CX + 18, G - 154, 3, { fill: INK }) +
+    path(`M${CX - 40} ${G - 70} Q${CX - 64} ${G - 80} ${CX - 60} ${G - 110}`, { fill: 'none', stroke: GOLD, 'stroke-width': 6, 'stroke-linecap': 'round' }),
+  gherkin: (g, a) => {
+    const shape = `M${CX - 46} ${G} Q${CX - 64} ${G - 140} ${CX} ${G - 240} Q${CX + 64} ${G - 140} ${CX + 46} ${G} Z`;
+    let s = `<clipPath id="gherkin"><path d="${shape}"/></clipPath>` + path(shape, bodyA('#2a5a6a')) + '<g clip-path="url(#gherkin)">';
+    for (let i = -4; i <= 4; i++) {
+      s += path(`M${CX + i * 22 - 40} ${G} Q${CX + i * 10} ${G - 120} ${CX + i * 4 + 30} ${G - 230}`, { fill: 'none', stroke: '#9fd0f0', 'stroke-width': 1.4, opacity: 0.7 });
+      s += path(`M${CX + i * 22 + 40} ${G} Q${CX + i * 10} ${G - 120} ${CX + i * 4 - 30} ${G - 230}`, { fill: 'none', stroke: '#9fd0f0', 'stroke-width': 1.4, opacity: 0.5 });
+    }
+    return s + '</g>' + path(shape, { fill: 'none', ...outline });
+  },
   mansion: (g, a) => {
     let s = rect(CX - 90, G - 90, 180, 90, bodyA()) + windows(CX - 90, G - 90, 180, 80, g, 7, 3);
     return s + poly([[CX - 100, G - 90], [CX, G - 140], [CX + 100, G - 90]], bodyA(a)) + rect(CX - 14, G - 36, 28, 36, { fill: INK, stroke: GOLD, 'stroke-width': 2 });
@@ -275,12 +296,18 @@ function crossroads(g, a, key) {
   return s + poly(starPoints(CX, G - 212, 18, 7, 8), { fill: GOLD_LIGHT, stroke: GOLD, 'stroke-width': 2 }) + ellipse(CX, G - 4, 40, 8, { fill: INK_2, stroke: GOLD, 'stroke-width': 2 });
 }
 
-// Shape per landmark: the first rule whose pattern matches the normalised name.
+// Shape per landmark: an exact override, else the first rule whose pattern matches the normalised name.
+const OVERRIDES = {
+  empire_state_building: 'tower', macys_herald_square: 'modern', times_square: 'theater', piccadilly_circus: 'theater',
+  madison_square_garden: 'theater', columbus_circle_monument: 'column', hachiko_statue: 'dog', sacrcur: 'dome',
+  the_gherkin: 'gherkin', washington_square_arch: 'arch', chinatown_gate: 'gate', tate_modern: 'modern',
+};
+
 const RULES = [
   [/^(eiffel_tower|tokyo_tower)$/, 'lattice'], [/burj_khalifa|skytree|one_world|emirates_towers|shard|cocoon/, 'needle'],
-  [/statue_of_liberty/, 'statue'], [/charging_bull/, 'bull'], [/hachiko/, 'statue'], [/big_ben|clock|observatory/, 'clock'],
-  [/bridge|pont_/, 'bridge'], [/london_eye|ain_dubai/, 'wheel'], [/arch|arc_de|grande_arche|gate$|chinatown_gate/, 'arch'],
-  [/kaminarimon|kabukicho|torii|meiji|shrine/, 'gate'], [/sensoji|temple|zojoji/, 'pagoda'], [/moulin_rouge/, 'windmill'],
+  [/statue_of_liberty/, 'statue'], [/charging_bull/, 'bull'], [/big_ben|clock|observatory/, 'clock'],
+  [/kaminarimon|kabukicho|torii|meiji|shrine/, 'gate'],
+  [/bridge|pont_/, 'bridge'], [/london_eye|ain_dubai/, 'wheel'], [/arch|arc_de|grande_arche|gate$/, 'arch'], [/sensoji|temple|zojoji/, 'pagoda'], [/moulin_rouge/, 'windmill'],
   [/louvre/, 'glassPyramid'], [/dubai_frame/, 'frame'], [/museum_of_the_future/, 'torus'], [/burj_al_arab/, 'sail'],
   [/cayan|twisted/, 'twist'], [/lighthouse/, 'lighthouse'], [/castle|cloisters|tower_of_london|belvedere/, 'castle'],
   [/cathedral|church|abbey|notredame|chapelle|sacrcur|divine/, 'gothic'],
@@ -290,7 +317,7 @@ const RULES = [
   [/park|zoo|garden|high_line|inwood|square$|bethesda|terrace|central_park|pools/, 'park'],
   [/museum|library|exchange|federal_hall|city_hall|university|college|center|collection|headquarters|schomburg|frick/, 'classical'],
   [/mansion|dakota|grange|palace|versailles|tavern|restaurant|katz|sylvia|striver|row$|apartments|plaza_hotel|palazzo/, 'mansion'],
-  [/mall|galeries|harrods|macys|shibuya|diver|akihabara|fondation|pompidou|tate|frame|dome$|times_square|piccadilly/, 'modern'],
+  [/mall|galeries|harrods|macys|shibuya|diver|akihabara|fondation|pompidou|tate_modern|frame|dome$|times_square|piccadilly/, 'modern'],
 ];
 
 const CITY_ACCENTS = ['#c0392b', '#2a6ab0', '#3c9a58', '#8a4fc0', '#d9a441', '#e0652e'];
@@ -299,6 +326,7 @@ const CITY_ACCENTS = ['#c0392b', '#2a6ab0', '#3c9a58', '#8a4fc0', '#d9a441', '#e
 export function landmarkKind(key) {
   if (key in SPECIAL) return key;
   if (key.startsWith('space_crossroads')) return 'crossroads';
+  if (key in OVERRIDES) return OVERRIDES[key];
   for (const [re, kind] of RULES) if (re.test(key)) return kind;
   return 'tower';
 }
@@ -311,7 +339,7 @@ export function landmarkSvg(key, { isShop = false } = {}) {
   if (isShop) art = shop(g, accent, key);
   else if (key in SPECIAL) art = SPECIAL[key](g);
   else if (key.startsWith('space_crossroads')) art = crossroads(g, accent, key);
-  else art = K[landmarkKind(key)](g, accent);
+  else art = K[landmarkKind(key)](g, key.startsWith('eiffel') ? 'bronze' : accent);
   const plinth = ellipse(CX, G + 4, 112, 18, { fill: INK, opacity: 0.55 }) + ellipse(CX, G, 104, 12, { fill: '#2a3350', stroke: GOLD, 'stroke-width': 2 });
   return svgDoc(SKY_W, SKY_H, plinth + art);
 }

@@ -142,6 +142,25 @@ void Engine::set_game_data(const wire::Json& data) {
   world_.insert_resource(std::move(parsed));
 }
 
+void Engine::set_game_data_text(std::string_view text) {
+  constexpr const char* kPrefix = "[Engine] Failed to deserialize game_data: ";
+  constexpr int kMaxDepth = static_cast<int>(wire::JsonTape::kMaxDepth);
+  // Deeper values are dropped while parsing, so they take no memory, and the document is
+  // refused before any recursive walk over it could exhaust the stack.
+  bool too_deep = false;
+  wire::Json data = wire::Json::parse(
+      text,
+      [&](int depth, wire::Json::parse_event_t, wire::Json&) {
+        if (depth <= kMaxDepth) return true;
+        too_deep = true;
+        return false;
+      },
+      false);
+  if (too_deep) throw BoundaryError(std::string(kPrefix) + "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+  if (data.is_discarded()) throw BoundaryError(std::string(kPrefix) + "malformed JSON");
+  set_game_data(data);
+}
+
 wire::OJson Engine::get_game_data() {
   ExclusiveCall guard(busy_);
   const auto* data = world_.resource<GameDataResource>();

@@ -38,6 +38,8 @@ class Engine {
   // The same calls over JSON text, the module's hot path: read and written
   // without a JSON tree.
   void set_board_text(std::string_view spaces);
+  // The game-data document as text, refused past JsonTape::kMaxDepth levels of nesting.
+  void set_game_data_text(std::string_view data);
   std::string send_command_text(std::string_view players, const std::string& player_id, std::string_view command);
   std::string compute_bot_turn_text(std::string_view players, const std::string& player_id,
                                     const std::string& persona);

@@ -15,8 +15,6 @@
 
 namespace {
 
-using velmora::wire::Json;
-
 std::string ok(const velmora::wire::OJson& value) { return "k" + value.dump(); }
 std::string ok_empty() { return "k"; }
 std::string err(const std::string& text) { return "e" + text; }
@@ -26,27 +24,6 @@ std::string err(const std::string& text) { return "e" + text; }
 std::string ok_text(std::string text) {
   text.insert(text.begin(), 'k');
   return text;
-}
-
-// get_game_data and set_game_data are rare and keep the nlohmann::json path,
-// with the text path's nesting limit: a deeper document is refused before any
-// recursive walk over it can exhaust the module's stack.
-Json parse(const std::string& text, const char* prefix) {
-  constexpr int kMaxDepth = static_cast<int>(velmora::wire::JsonTape::kMaxDepth);
-  bool too_deep = false;
-  Json j = Json::parse(
-      text,
-      [&](int depth, Json::parse_event_t, Json&) {
-        if (depth <= kMaxDepth) return true;
-        too_deep = true;
-        return false;  // drops the value, so memory stays small until the refusal
-      },
-      false);
-  if (too_deep) {
-    throw velmora::BoundaryError(std::string(prefix) + "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
-  }
-  if (j.is_discarded()) throw velmora::BoundaryError(std::string(prefix) + "malformed JSON");
-  return j;
 }
 
 template <class F>
@@ -74,7 +51,7 @@ class EngineHandle {
   }
   std::string set_game_data(const std::string& data) {
     return guarded([&] {
-      engine_.set_game_data(parse(data, "[Engine] Failed to deserialize game_data: "));
+      engine_.set_game_data_text(data);
       return ok_empty();
     });
   }

@@ -18,6 +18,14 @@ const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking
   '--disable-sync', '--no-first-run'];
 const MEDIA = /\/(cards|assets\/landmarks|audio)\//;
 
+async function until(condition, timeoutMs, what) {
+  const end = Date.now() + timeoutMs;
+  while (!condition()) {
+    if (Date.now() > end) assert.fail(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 test('the game in the browser shows the generated art', {
   skip: existsSync(join(dist, 'index.html')) ? false : 'no client build',
   timeout: 90000,
@@ -35,10 +43,9 @@ test('the game in the browser shows the generated art', {
     await page.goto(server.url);
     await page.waitForFunction(() => window.__VELMORA_HAND_RENDERED__ === true, null, { timeout: 30000 });
 
-    // The hand's card pictures were requested (preloaded) and served.
-    const cards = media.filter((m) => m.url.includes('/cards/'));
-    assert.ok(cards.some((m) => m.url.includes('/cards/backgrounds_fantasy/')), 'no card background requested');
-    assert.ok(cards.some((m) => /\/cards\/foregrounds_\w+\//.test(m.url)), 'no card foreground requested');
+    // The hand (then the deck) is preloaded: card backgrounds and foregrounds are requested and served.
+    await until(() => media.some((m) => m.url.includes('/cards/backgrounds_fantasy/') && m.status === 200) &&
+      media.some((m) => /\/cards\/foregrounds_\w+\//.test(m.url) && m.status === 200), 20000, 'card pictures');
     mkdirSync(shots, { recursive: true });
     await page.screenshot({ path: join(shots, 'media-hand.png'), clip: { x: 240, y: 540, width: 800, height: 260 } });
 

@@ -9,6 +9,8 @@ import type { GameState } from '../../core/state/GameState';
 import { gameState } from '../../core/state/instance';
 import type { MovePayload } from '../../core/queue/types';
 import { installTurnFlow, type TurnFlow } from '../../core/turn/TurnFlow';
+import { hasHostBridgeSync, queryParams, STEAM_BUILD } from '../../platform/env';
+import { planRoguelikeStart } from '../../platform/startup/roguelikeStart';
 import { pickText, translate } from '../i18n';
 import { delayScaleFor, settings } from '../settings/settings';
 import { vfxStore } from '../vfx/vfxStore';
@@ -66,6 +68,18 @@ function campaignFromPage(): CampaignMode | undefined {
   return v === 'demo_3' || v === 'world_tour_8' ? v : undefined;
 }
 
+/** Resumes the saved run when the page asks for it and one exists, else deals a new run (with its setup dialog). */
+async function startRun(state: GameState, run: RoguelikeRunStore): Promise<void> {
+  const query = queryParams();
+  // Whether a snapshot exists is for `resumeSavedRun` to find out.
+  const plan = planRoguelikeStart(query, true, STEAM_BUILD, hasHostBridgeSync());
+  if (plan.kind === 'resume' && (await run.resumeSavedRun(state))) return;
+  const deckId = plan.kind === 'new' ? plan.deckId : undefined;
+  const ascensionLevel = plan.kind === 'new' ? plan.ascensionLevel : 0;
+  await run.startNewRun(state, { deckId, ascensionLevel, campaignMode: campaignFromPage() ?? 'world_tour_8' });
+  run.showRunSetup = plan.kind === 'new' && plan.showSetup;
+}
+
 /** Creates the page's game once: engine, turn flow, run, and the first act. */
 export function startPlaySession(): Promise<PlaySession> {
   if (current) return Promise.resolve(current);
@@ -80,7 +94,7 @@ export function startPlaySession(): Promise<PlaySession> {
     installRun(state, run);
     const engine = await ensureEngineInitialized(state);
     if (!engine) throw new Error('the rules engine did not load');
-    await run.startNewRun(state, { campaignMode: campaignFromPage() ?? 'world_tour_8', ascensionLevel: 0 });
+    await startRun(state, run);
     current = { state, run, flow };
     return current;
   })();

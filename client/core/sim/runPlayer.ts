@@ -2,6 +2,7 @@
 // run's victory or defeat. A policy decides the human's moves; the bots are the engine's own.
 import { createGame, type Game } from '../createGame';
 import type { GameHooks } from '../hooks/GameHooks';
+import { installRunRules } from '../relics/runRules';
 import type { CampaignMode, RoguelikeRunStore, TableMode } from '../run/RoguelikeRunState';
 import { hashSeed, seededRandom } from '../run/seed';
 import { memoryRunSaveStore } from '../run/snapshot';
@@ -17,7 +18,9 @@ export interface RunPlayOptions {
   campaignMode?: CampaignMode;
   tableMode?: TableMode;
   policy?: PolicyName;
-  /** Rule hooks (relics and the like) registered on the table. */
+  /** Plays with the run's rules (relics, headlines, boss traits, surreal layer, pranks); default true. */
+  rules?: boolean;
+  /** Further hooks registered on the table. */
   hooks?: Partial<GameHooks>;
   /** Ticks the driver may wait for the human before the run counts as stalled. */
   maxTicks?: number;
@@ -25,6 +28,9 @@ export interface RunPlayOptions {
   maxStepsPerAct?: number;
   /** Plays endless acts after a won campaign, up to this many. */
   endlessActs?: number;
+  /** Starts the run at this 0-based act with this cash (late-game soaks); default act 0. */
+  startAct?: number;
+  startCash?: number;
   /** Game options for tests (e.g. a shared save store). */
   game?: Parameters<typeof createGame>[0];
 }
@@ -53,6 +59,8 @@ export interface RunRecord {
   seatTurns: number;
   stalled: boolean;
   failure: string | null;
+  /** Seats seen with negative or non-numeric money at an act's end (should stay empty). */
+  badMoney: string[];
   finalPhase: string;
 }
 
@@ -99,6 +107,7 @@ function record(run: RoguelikeRunStore): ActRecord {
 export async function playRun(options: RunPlayOptions): Promise<RunRecord> {
   const policyName = options.policy ?? 'greedy';
   const game = createGame({ mode: 'headless', saves: memoryRunSaveStore(), logger: new RecordingLogger(), ...options.game });
+  if (options.rules !== false) installRunRules(game.state, game.run);
   if (options.hooks) game.hooks.register(options.hooks);
   const policy = policyName === 'random' ? randomPolicy(seededRandom(hashSeed(options.seed, 'policy'))) : greedyPolicy();
   const { state, run } = game;
@@ -106,7 +115,7 @@ export async function playRun(options: RunPlayOptions): Promise<RunRecord> {
     seed: options.seed, deckId: options.deckId ?? 'wall_st_standard', ascensionLevel: options.ascensionLevel ?? 0,
     campaignMode: options.campaignMode ?? 'world_tour_8', tableMode: options.tableMode ?? 'party_4', policy: policyName,
     acts: [], actsCleared: 0, bossKnockOuts: 0, victory: false, peakNetWorth: 0, seatTurns: 0, stalled: false,
-    failure: null, finalPhase: 'inactive',
+    failure: null, badMoney: [], finalPhase: 'inactive',
   };
   const maxTicks = options.maxTicks ?? 50000;
   const maxSteps = options.maxStepsPerAct ?? 400;
@@ -119,10 +128,12 @@ export async function playRun(options: RunPlayOptions): Promise<RunRecord> {
       seed: options.seed, deckId: options.deckId, ascensionLevel: options.ascensionLevel,
       campaignMode: options.campaignMode, tableMode: options.tableMode,
     });
+    if (options.startAct) await run.launchAct(state, options.startAct, options.startCash ?? 1500);
     for (;;) {
       if (run.phase === 'playing') {
         const settled = await playAct(game, policy, maxTicks, maxSteps);
         result.seatTurns += state.currentTurnCount * state.players.length;
+        for (const p of state.players) if (!(p.money >= 0)) result.badMoney.push(`act ${run.currentAct.actNumber} ${p.id}: ${p.money}`);
         if (!settled) { result.stalled = true; break; }
         result.acts.push(record(run));
         continue;

@@ -17,11 +17,16 @@ sources_digest() {
   } | sha256sum | cut -d' ' -f1
 }
 
+# One generator at a time (build.sh and package-host.sh may both call this); a
+# second caller waits and then finds the folder up to date.
+mkdir -p build
+exec 9>build/.velmora-assets.lock
+flock 9
+
 digest="$(sources_digest)"
 if [ -d "$out" ] && [ -f "$stamp_file" ] && [ "$(cat "$stamp_file")" = "$digest" ]; then
   exit 0
 fi
 echo "[build] media folder (Velmora-Assets)"
-mkdir -p build
 node assets/tools/generate.mjs "$out"
 echo "$digest" > "$stamp_file"

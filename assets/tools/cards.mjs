@@ -92,7 +92,8 @@ const THEMES = {
     footer: () => [100, 130, 160, 190, 220].map((x, i) => circle(x, 360, 6, { fill: ['#ff9ecf', '#9fd8ff', '#ffe08a', '#a8f0c0', '#d7b4ff'][i], stroke: '#5b2a4e', 'stroke-width': 2 })).join(''),
   },
   coinmaster: {
-    palette: (accentColour) => ({ line: '#3a2608', fill: 'url(#metal)', hi: '#fff6cf', accent: accentColour, sw: 3 }),
+    // Accents are deepened so they stand out from the gold coin behind them.
+    palette: (accentColour) => ({ line: '#3a2608', fill: 'url(#metal)', hi: '#fff6cf', accent: mix(accentColour, '#6a1a08', 0.3), sw: 3 }),
     defs: () =>
       linearGradient('metal', [[0, '#fff0b3'], [0.45, '#e6b443'], [1, '#a8731c']]) +
       radialGradient('coin', [[0, '#ffe9a0'], [0.7, '#e2ad3c'], [1, '#b07a22']]),

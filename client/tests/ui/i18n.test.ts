@@ -1,0 +1,80 @@
+import { afterEach, describe, expect, it } from 'vitest';
+import {
+  detectLanguage, englishDictionary, languageFromLocale, loadDictionary, loadedDictionary, localeState, pickText, translate,
+  type Lang,
+} from '../../ui/i18n';
+
+afterEach(() => { localeState.lang = 'en'; });
+
+describe('dictionaries', () => {
+  it.each(['zh', 'ru', 'es'] as Lang[])('%s has every English key with a non-empty text', async (lang) => {
+    await loadDictionary(lang);
+    const map = loadedDictionary(lang)!;
+    const missing = Object.keys(englishDictionary()).filter((k) => !(typeof map[k] === 'string' && map[k].length > 0));
+    expect(missing).toEqual([]);
+  });
+
+  it('keeps the placeholders of every English text in every language', async () => {
+    const names = (t: string) => (t.match(/\{[a-z_]+\}/gi) ?? []).sort().join();
+    for (const lang of ['zh', 'ru', 'es'] as Lang[]) {
+      await loadDictionary(lang);
+      const map = loadedDictionary(lang)!;
+      const wrong = Object.entries(englishDictionary()).filter(([k, en]) => names(en) !== names(map[k] ?? '')).map(([k]) => `${lang}:${k}`);
+      expect(wrong).toEqual([]);
+    }
+  });
+});
+
+describe('translate', () => {
+  it('fills placeholders, keeping a dollar sign before one as text', () => {
+    expect(translate('targeting_select', { type: 'property' })).toBe('Select a property on the board');
+    expect(translate('card_minor_wands_desc', { steps: 3 })).toBe('Wands represent action. Move forward 3 steps.');
+    expect(translate('')).toBe('');
+  });
+
+  it('falls back through space and card keys, and shows an unknown key as itself', () => {
+    expect(translate('The Fool')).toBe('The Fool');
+    expect(translate('Go To Jail')).toBe('Send To Jail');
+    expect(translate('minor_cups_7')).toBe('Cups 7');
+    expect(translate('Wall Street')).toBe('Wall Street');
+  });
+
+  it('follows the language and shows English for a key a language lacks', async () => {
+    await loadDictionary('es');
+    localeState.lang = 'es';
+    expect(translate('turn_your_turn')).toBe('TU TURNO');
+    expect(translate('The Fool')).toBe('El Loco');
+    localeState.lang = 'ru';
+    await loadDictionary('ru');
+    expect(translate('card_minor_cups_03_name')).toBe('Тройка Кубков');
+  });
+});
+
+describe('pickText', () => {
+  it.each([
+    ['en', 'en'], ['zh', 'zh'], ['ru', 'ru'], ['es', 'es'],
+  ] as [Lang, string][])('%s picks %s', (lang, want) => {
+    localeState.lang = lang;
+    expect(pickText('zh', 'en', 'ru', 'es')).toBe(want);
+  });
+
+  it('gives English where the Russian or Spanish text is missing or empty', () => {
+    localeState.lang = 'ru';
+    expect(pickText('zh', 'en', '')).toBe('en');
+    localeState.lang = 'es';
+    expect(pickText('zh', 'en', 'ru')).toBe('en');
+  });
+});
+
+describe('choosing the language', () => {
+  it.each([
+    ['uk-UA', 'ru'], ['kk', 'ru'], ['be-BY', 'ru'], ['es-MX', 'es'], ['pt-BR', 'en'], ['zh-TW', 'zh'], ['en-GB', 'en'],
+  ])('locale %s selects %s', (raw, lang) => {
+    expect(languageFromLocale(raw)).toBe(lang);
+  });
+
+  it('takes the URL parameter over the stored choice', () => {
+    expect(detectLanguage('?lang=RU')).toBe('ru');
+    expect(detectLanguage('?lang=de')).not.toBe('de');
+  });
+});

@@ -1,4 +1,5 @@
 // The only road from the game state to the rules engine: loading, guarded calls and command dispatch.
+import { toRaw } from 'vue';
 import type { GameState } from '../state/GameState';
 import { gameRulesStore } from '../state/gameRulesStore';
 import { plainCopy } from '../state/plain';
@@ -20,6 +21,14 @@ const defaultLoader: EngineModuleLoader = async () =>
   (await import('@wasm/velmora_core.js')) as unknown as EngineModule;
 
 const defaultSleep = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
+
+/**
+ * The board as the engine reads it: the raw records, not a copy. The module serialises its arguments
+ * at once and keeps nothing of them, so copying first only doubled the work of every board push.
+ */
+function boardForEngine(state: GameState): unknown[] {
+  return toRaw(state.board);
+}
 
 type EngineMethod = {
   [K in keyof EngineLike]-?: EngineLike[K] extends ((...args: never[]) => unknown) | undefined ? K : never
@@ -115,7 +124,7 @@ export class EngineBridge {
     if (!mod) return null;
     if (!state.engine) {
       const engine = new mod.Engine();
-      this.callEngine(engine, 'set_board', plainCopy(state.board));
+      this.callEngine(engine, 'set_board', boardForEngine(state));
       this.callEngine(engine, 'set_game_data', plainCopy(gameRulesStore.rules));
       state.engine = engine;
     }
@@ -131,11 +140,11 @@ export class EngineBridge {
     if (this.inUse) {
       queueMicrotask(() => {
         const engine = state.engine;
-        if (engine && !this.inUse) this.callEngine(engine, 'set_board', plainCopy(state.board));
+        if (engine && !this.inUse) this.callEngine(engine, 'set_board', boardForEngine(state));
       });
       return;
     }
-    this.callEngine(state.engine, 'set_board', plainCopy(state.board));
+    this.callEngine(state.engine, 'set_board', boardForEngine(state));
   }
 
   /** Sends one command for a player; engine failures (thrown strings) reach the caller. */

@@ -1,6 +1,5 @@
 // Player records as the engine will accept them: integral, non-negative counters and reduced hands.
 import { toRaw } from 'vue';
-import { plainCopy } from '../state/plain';
 import type { ClientPlayer, Modifier } from '../state/types';
 import type { WireCard, WireModifier } from './types';
 
@@ -51,6 +50,30 @@ function sanitizeModifiers(list: unknown): WireModifier[] {
   return out;
 }
 
+/**
+ * A deep copy of plain data as JSON would make it (undefined and functions dropped, Maps as objects,
+ * Sets as arrays, bigints as numbers, non-finite numbers as null), without the text round trip.
+ */
+function copyData(value: unknown): unknown {
+  if (value === null) return null;
+  switch (typeof value) {
+    case 'number': return Number.isFinite(value) ? value : null;
+    case 'bigint': return Number(value);
+    case 'string': case 'boolean': return value;
+    case 'object': break;
+    default: return undefined;
+  }
+  if (Array.isArray(value)) return value.map((v) => { const c = copyData(v); return c === undefined ? null : c; });
+  if (value instanceof Set) return copyData([...value]);
+  const entries = value instanceof Map ? [...value.entries()] : Object.entries(value as Record<string, unknown>);
+  const out: Record<string, unknown> = {};
+  for (const [k, v] of entries) {
+    const c = copyData(v);
+    if (c !== undefined) out[String(k)] = c;
+  }
+  return out;
+}
+
 /** Client-only piles the engine never reads, and the lists rebuilt from the raw record. */
 const REBUILT_OR_SKIPPED = new Set(['deck', 'discardPile', 'hand', 'modifiers']);
 
@@ -63,7 +86,7 @@ export function sanitizePlayerForWasm(player: ClientPlayer): Record<string, unkn
   for (const key of Object.keys(raw)) {
     if (!REBUILT_OR_SKIPPED.has(key)) shallow[key] = raw[key];
   }
-  const p = plainCopy(shallow);
+  const p = copyData(shallow) as Record<string, unknown>;
   for (const key of ['money', 'netWorth', 'energy', 'gems', 'stars', 'shields', 'jailTurns']) {
     p[key] = nonNegativeInt(p[key]);
   }

@@ -115,8 +115,10 @@ export class ActionQueue implements ActionQueueControl {
     this.historyRef.value = history.length >= HISTORY_LIMIT
       ? [...history.slice(history.length - HISTORY_LIMIT + 1), stamped]
       : [...history, stamped];
-    this.services.logger.debug(
-      `[ActionQueue] push(${stamped.type}) queueLen=${this.f.queue.length} isProcessing=${this.f.isProcessing}`);
+    if (this.services.logger.debugEnabled !== false) {
+      this.services.logger.debug(
+        `[ActionQueue] push(${stamped.type}) queueLen=${this.f.queue.length} isProcessing=${this.f.isProcessing}`);
+    }
     if (!this.f.isProcessing) void this.tryProcess();
   }
 
@@ -228,8 +230,10 @@ export class ActionQueue implements ActionQueueControl {
     while (this.f.queue.length > 0 && epoch === this.epoch) {
       const phase = state.phase;
       if (phase === 'WAITING_FOR_INPUT' || this.f.activeVisualPrompt) {
-        this.services.logger.debug(`[ActionQueue] BLOCKED by phase=${phase} prompt=${this.f.activeVisualPrompt?.type}. `
-          + `Queue: [${this.f.queue.map((a) => a.type).join(', ')}]`);
+        if (this.services.logger.debugEnabled !== false) {
+          this.services.logger.debug(`[ActionQueue] BLOCKED by phase=${phase} prompt=${this.f.activeVisualPrompt?.type}. `
+            + `Queue: [${this.f.queue.map((a) => a.type).join(', ')}]`);
+        }
         break;
       }
       this.services.ping();

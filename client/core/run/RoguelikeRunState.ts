@@ -571,7 +571,8 @@ export class RoguelikeRunStore {
     if (!this.isPlaying()) return null;
     const human = this.getLocalPlayer(state);
     if (!human) return null;
-    return computeLandingPreview({ board: state.board, player: human, localizeSpaceName: state.hooks.view.localizeSpaceName },
+    // Read-only walk: the raw records spare the proxies (the greedy player previews every card).
+    return computeLandingPreview({ board: toRaw(state.board), player: toRaw(human), localizeSpaceName: state.hooks.view.localizeSpaceName },
       card, reversed, delta);
   }
 

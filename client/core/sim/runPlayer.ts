@@ -58,6 +58,8 @@ export interface RunRecord {
   /** Seat turns played by everyone (for per-turn costs). */
   seatTurns: number;
   stalled: boolean;
+  /** What the table looked like when it stalled (for the soak's message). */
+  stallInfo: string | null;
   failure: string | null;
   /** Seats seen with negative or non-numeric money at an act's end (should stay empty). */
   badMoney: string[];
@@ -99,6 +101,21 @@ async function playAct(game: Game, policy: Policy, maxTicks: number, maxSteps: n
   return run.phase !== 'playing';
 }
 
+/** The table's turn state in one line. */
+export function describeTable(game: Game): string {
+  const { state, run } = game;
+  const q = state.actionQueue;
+  return JSON.stringify({
+    act: run.currentAct.actNumber, runPhase: run.phase, settling: run.settlementPending, turnsLeft: run.turnsRemaining,
+    round: state.currentTurnCount, current: state.currentPlayer?.id, phase: state.phase, acted: state.hasActedThisTurn,
+    locks: state.asyncLocks, queue: q.queue.map((a) => `${a.type}:${a.playerId ?? ''}`), processing: q.isProcessing,
+    prompt: q.activeVisualPrompt ? `${q.activeVisualPrompt.type}:${q.activeVisualPrompt.playerId}` : null,
+    pending: Object.entries(state.pendingActionsByPlayer).map(([id, a]) => `${id}:${a.type}`),
+    moving: Object.entries(q.activeMoveByPlayer).filter(([, a]) => !!a).map(([id]) => id),
+    botBusy: game.flow.bots._isProcessingAI, timers: state.timers.getActiveTimerKeys(),
+  });
+}
+
 function record(run: RoguelikeRunStore): ActRecord {
   const s = run.lastSettlement;
   return { actNumber: s?.actNumber ?? run.currentAct.actNumber, reason: s?.reason ?? null, turnsUsed: run.cardsPlayedThisAct, netWorth: s?.netWorth ?? 0 };
@@ -115,7 +132,7 @@ export async function playRun(options: RunPlayOptions): Promise<RunRecord> {
     seed: options.seed, deckId: options.deckId ?? 'wall_st_standard', ascensionLevel: options.ascensionLevel ?? 0,
     campaignMode: options.campaignMode ?? 'world_tour_8', tableMode: options.tableMode ?? 'party_4', policy: policyName,
     acts: [], actsCleared: 0, bossKnockOuts: 0, victory: false, peakNetWorth: 0, seatTurns: 0, stalled: false,
-    failure: null, badMoney: [], finalPhase: 'inactive',
+    stallInfo: null, failure: null, badMoney: [], finalPhase: 'inactive',
   };
   const maxTicks = options.maxTicks ?? 50000;
   const maxSteps = options.maxStepsPerAct ?? 400;
@@ -134,7 +151,7 @@ export async function playRun(options: RunPlayOptions): Promise<RunRecord> {
         const settled = await playAct(game, policy, maxTicks, maxSteps);
         result.seatTurns += state.currentTurnCount * state.players.length;
         for (const p of state.players) if (!(p.money >= 0)) result.badMoney.push(`act ${run.currentAct.actNumber} ${p.id}: ${p.money}`);
-        if (!settled) { result.stalled = true; break; }
+        if (!settled) { result.stalled = true; result.stallInfo = describeTable(game); break; }
         result.acts.push(record(run));
         continue;
       }

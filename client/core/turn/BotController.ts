@@ -87,11 +87,14 @@ export class BotController {
   private processingEpoch = -1;
   /** Identifies the bot turn in flight, so a late finish of an abandoned one clears nothing. */
   private turnToken = 0;
+  /** A bot turn was asked for while another bot's work was still unwinding. */
+  private startWhenIdle = false;
 
   constructor(private readonly flow: TurnFlow) {}
 
   cancelAll(): void {
     this._isProcessingAI = false;
+    this.startWhenIdle = false;
     this.turnToken += 1;
     this._activePendingKeys.clear();
     if (this.safetyKey) this.flow.state.timers.clear(this.safetyKey);
@@ -107,7 +110,12 @@ export class BotController {
   processAI(state: GameState): void {
     const bot = state.currentPlayer;
     if (!bot?.isBot || state.hasActedThisTurn) return;
-    if (this._isProcessingAI && this.processingEpoch === state.sessionEpoch) return;
+    if (this._isProcessingAI && this.processingEpoch === state.sessionEpoch) {
+      // The previous bot's turn ended inside its own work (no play, or a lost turn): start this one
+      // as soon as that work has unwound, instead of waiting for the watchdog.
+      this.startWhenIdle = true;
+      return;
+    }
     const flow = this.flow;
     this._isProcessingAI = true;
     this.processingEpoch = state.sessionEpoch;
@@ -141,6 +149,10 @@ export class BotController {
     if (token !== this.turnToken) return;
     this._isProcessingAI = false;
     if (this.safetyKey === safetyKey) this.safetyKey = null;
+    if (this.startWhenIdle) {
+      this.startWhenIdle = false;
+      this.processAI(this.flow.state);
+    }
   }
 
   private async runTurn(state: GameState, botId: string, epoch: number, round: number, index: number,

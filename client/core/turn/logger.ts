@@ -1,5 +1,7 @@
 // Console diagnostics of the turn flow; injectable so tests and headless acts can silence or record them.
 export interface FlowLogger {
+  /** False when debug lines go nowhere: callers then skip building them (they run on every queue step). */
+  readonly debugEnabled?: boolean;
   debug(...args: unknown[]): void;
   info(...args: unknown[]): void;
   warn(...args: unknown[]): void;
@@ -18,6 +20,7 @@ export class RecordingLogger implements FlowLogger {
   readonly lines: Array<{ level: 'debug' | 'info' | 'warn' | 'error'; args: unknown[] }> = [];
   /** Keeps debug lines too (off by default: the queue logs every push). */
   constructor(private readonly keepDebug = false) {}
+  get debugEnabled(): boolean { return this.keepDebug; }
   debug(...args: unknown[]): void { if (this.keepDebug) this.lines.push({ level: 'debug', args }); }
   info(...args: unknown[]): void { this.lines.push({ level: 'info', args }); }
   warn(...args: unknown[]): void { this.lines.push({ level: 'warn', args }); }

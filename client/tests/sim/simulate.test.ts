@@ -8,7 +8,7 @@ function record(deckId: string, reasons: string[], peak: number, turns: number[]
   return {
     seed: 'S', deckId, ascensionLevel: 0, campaignMode: 'demo_3', tableMode: 'party_4', policy: 'greedy',
     acts: reasons.map((reason, i) => ({ actNumber: i + 1, reason, turnsUsed: turns[i] ?? 0, netWorth: 0 })),
-    actsCleared: 0, bossKnockOuts: 0, victory: false, peakNetWorth: peak, seatTurns: 0, stalled: false, failure: null,
+    actsCleared: 0, bossKnockOuts: 0, victory: false, peakNetWorth: peak, seatTurns: 0, stalled: false, stallInfo: null, failure: null,
     badMoney: [], finalPhase: reasons.length === 3 && reasons[2] !== 'out_of_turns' ? 'run_victory' : 'run_defeat',
   };
 }

@@ -28,7 +28,7 @@ describe('soak: whole runs', () => {
       records.push(r);
       const label = `${c.campaignMode} ${c.tableMode} ${c.deckId} A${c.ascensionLevel} ${c.policy} seed ${r.seed}`;
       expect(r.failure, label).toBeNull();
-      expect(r.stalled, label).toBe(false);
+      expect(r.stallInfo, label).toBeNull();
       expect(['run_victory', 'run_defeat'], label).toContain(r.finalPhase);
       expect(r.badMoney, label).toEqual([]);
       expect(r.acts.length, label).toBeGreaterThan(0);

@@ -256,6 +256,19 @@ describe('bot turns', () => {
   });
 });
 
+describe('back-to-back bot turns', () => {
+  it('starts the next bot\'s turn when the previous one ended inside its own work, without the watchdog', async () => {
+    const h = await table([botSeat('bot_1'), botSeat('bot_2'), humanSeat('p1')]);
+    const asked: string[] = [];
+    withEngineMethod(h, 'compute_bot_turn', (_players: unknown, id: unknown) => { asked.push(String(id)); return 'EndTurn'; });
+    for (const id of ['bot_1', 'bot_2']) h.state.getPlayer(id)!.hand = [card('wands_2')];
+    h.driver.flow.bots.processAI(h.state);
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(asked).toEqual(['bot_1', 'bot_2']);
+    expect(h.state.currentPlayer?.id).toBe('p1');
+  });
+});
+
 describe('act launches', () => {
   it('a bot turn in flight at an act launch neither plays into the new act nor blocks its bots', async () => {
     const h = await table([botSeat('bot_1'), humanSeat('p1')]);

@@ -69,7 +69,7 @@ export function createGame(options: CreateGameOptions = {}): Game {
   const headless = options.mode === 'headless';
   const bridge = options.bridge ?? WasmBridge;
   const hooks = new HookRegistry();
-  const timers = new NamedTimerRegistry();
+  const timers = new NamedTimerRegistry({ immediateZeroDelay: headless });
   const queue = new ActionQueue();
   const boardStore = options.boardStore ?? new BoardStore();
   const state = new GameState({

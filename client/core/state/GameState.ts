@@ -315,7 +315,8 @@ export class GameState {
 
   /** Schedules an autosave; a newer call restarts the delay. */
   sync(): void {
-    if (this.players.length === 0) return;
+    // Nothing keeps the table's autosave (headless tables, pages before storage is attached): no timer.
+    if (this.players.length === 0 || this.autoSaveWriter === discardingAutoSaveWriter) return;
     if (this.autoSaveTimer !== null) clearTimeout(this.autoSaveTimer);
     this.autoSaveTimer = setTimeout(() => {
       this.autoSaveTimer = null;

@@ -13,7 +13,8 @@ import { decodePng } from './decode.mjs';
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
 const media = join(root, 'build/Velmora-Assets');
-const host = join(root, 'build/native/host/velmora-desktop');
+// VELMORA_HOST_BIN points the test at another build, e.g. the packaged folder's executable.
+const host = process.env.VELMORA_HOST_BIN ?? join(root, 'build/native/host/velmora-desktop');
 const haveTools = ['xvfb-run', 'dbus-run-session'].every((t) => spawnSync('sh', ['-c', `command -v ${t}`]).status === 0);
 
 const SAMPLE = [

@@ -68,7 +68,8 @@ echo "[test] engine module in Node"
 run_node_tests wasm tests/wasm/
 
 echo "[test] generated media folder"
-run_node_tests assets tests/assets/
+# One file at a time: the host and browser checks would otherwise share the cores.
+run_node_tests assets --test-concurrency=1 tests/assets/
 
 echo "[test] browser suites (Chromium)"
 run_node_tests browser client/tests/browser/

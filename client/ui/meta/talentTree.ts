@@ -13,7 +13,7 @@ export const TALENT_NODES: readonly TalentNodeView[] = [
   { id: 2, icon: '🧭', x: 78, y: 24 },
   { id: 3, icon: '🔄', x: 22, y: 24 },
   { id: 4, icon: '🔗', x: 78, y: 45 },
-  { id: 5, icon: '⚡', x: 22, y: 45 },
+  { id: 5, icon: '⚡️', x: 22, y: 45 },
   { id: 6, icon: '🔮', x: 50, y: 55 },
   { id: 7, icon: '🏛️', x: 78, y: 70 },
   { id: 8, icon: '🎪', x: 22, y: 70 },

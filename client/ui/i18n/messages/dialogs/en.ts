@@ -323,4 +323,7 @@ export default {
   'dialogs.history.peak': 'Peak',
   'dialogs.history.dust': 'Dust',
   'dialogs.history.seed': 'Seed',
+  'dialogs.market.relicOffers': 'Relics on offer',
+  'dialogs.market.cardOffers': 'Tarot cards',
+  'dialogs.market.noRelics': 'No relics in stock tonight.',
 } satisfies Record<string, string>;

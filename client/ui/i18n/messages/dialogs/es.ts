@@ -323,4 +323,7 @@ export default {
   'dialogs.history.peak': 'Pico',
   'dialogs.history.dust': 'Polvo',
   'dialogs.history.seed': 'Semilla',
+  'dialogs.market.relicOffers': 'Reliquias en venta',
+  'dialogs.market.cardOffers': 'Cartas de tarot',
+  'dialogs.market.noRelics': 'Esta noche no hay reliquias.',
 } satisfies Record<string, string>;

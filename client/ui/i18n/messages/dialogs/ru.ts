@@ -323,4 +323,7 @@ export default {
   'dialogs.history.peak': 'Пик',
   'dialogs.history.dust': 'Пыль',
   'dialogs.history.seed': 'Сид',
+  'dialogs.market.relicOffers': 'Реликвии в продаже',
+  'dialogs.market.cardOffers': 'Карты таро',
+  'dialogs.market.noRelics': 'Сегодня реликвий нет.',
 } satisfies Record<string, string>;

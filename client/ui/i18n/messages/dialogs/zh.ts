@@ -323,4 +323,7 @@ export default {
   'dialogs.history.peak': '最高身家',
   'dialogs.history.dust': '星尘',
   'dialogs.history.seed': '种子',
+  'dialogs.market.relicOffers': '在售遗物',
+  'dialogs.market.cardOffers': '塔罗牌',
+  'dialogs.market.noRelics': '今晚没有遗物上架。',
 } satisfies Record<string, string>;

@@ -1,6 +1,7 @@
 // The built client in Chromium, served with the generated media folder at the empty
 // asset base: the hand's pictures are preloaded, the board shows its skyline sprites,
-// props and tokens, and no media request fails. Screenshots of the hand and the
+// props and tokens, the first gesture starts one of the music tracks, and no media
+// request fails. Screenshots of the hand and the
 // board land in build/test-results/ for a look.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -57,6 +58,11 @@ test('the game in the browser shows the generated art', {
         loaded.some((s) => s.includes('/assets/landmarks/prop_'));
     }, null, { timeout: 30000 });
     await page.screenshot({ path: join(shots, 'media-board.png') });
+
+    // Sound starts with the first gesture; the music is fetched from the folder.
+    await page.keyboard.press('Shift');
+    await until(() => media.some((m) => /\/audio\/Bouncy_Island_Beat(_var\d)?\.mp3$/.test(m.url) && m.status === 200), 10000,
+      'a music track');
 
     const failed = media.filter((m) => m.status >= 400);
     assert.deepEqual(failed, [], 'media requests that failed');

@@ -1,6 +1,7 @@
 // Entry module: loads the chosen language, mounts the root component, connects the platform
 // services to the page's run, and announces that the client booted.
 import { createApp } from 'vue';
+import { getWasmModule } from '../core/engine';
 import { RoguelikeRunState } from '../core/run/instance';
 import { gameState } from '../core/state/instance';
 import AppRoot from '../ui/AppRoot.vue';
@@ -67,6 +68,8 @@ async function main(): Promise<void> {
   createApp(AppRoot).mount(root);
   mountAchievementToast(services.meta);
   const g = pageGlobals();
+  // The engine module and the run store, for the in-page benchmarks and page tests.
+  Object.assign(g, { __VELMORA_ENGINE_MODULE__: getWasmModule, __VELMORA_RUN_STATE__: RoguelikeRunState });
   g.__VELMORA_BOOTED__ = true;
   window.dispatchEvent(new CustomEvent('velmora:booted'));
   for (const ms of [100, 450]) setTimeout(() => window.dispatchEvent(new Event('resize')), ms);

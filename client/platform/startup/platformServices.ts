@@ -40,5 +40,9 @@ export function platformServices(run: () => FinishedRunView | null = () => null,
  * snapshot slot under the names the run uses for it.
  */
 export function attachToRunStore(run: { meta: object }, s: PlatformServices): void {
-  Object.assign(run.meta, s.port, { saveRunSnapshot: (snapshot: object) => s.slot.save(snapshot), deleteSavedRun: () => s.slot.clear() });
+  Object.assign(run.meta, s.port, {
+    saveRunSnapshot: (snapshot: object) => s.slot.save(snapshot),
+    deleteSavedRun: () => s.slot.clear(),
+    loadSavedRun: () => s.slot.load(),
+  });
 }

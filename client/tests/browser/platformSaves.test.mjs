@@ -1,5 +1,6 @@
 // Saves in a real browser profile: local storage and IndexedDB survive a reload; a run saved in an
-// earlier session stays offered after the fresh deal; a corrupt record is ignored without losing the other.
+// earlier session stays offered after the fresh deal and resumes; a corrupt record is ignored without
+// losing the other.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { waitForClient, withPage } from './platformHarness.mjs';
@@ -38,6 +39,12 @@ test('saves survive reloads; a corrupt record costs only itself', async () => {
     // The fresh deal after the reload did not overwrite the saved run.
     await page.waitForTimeout(500);
     assert.equal(JSON.parse(await page.evaluate((k) => localStorage.getItem(k), RUN_KEY)).actIndex, 3);
+
+    // Asked to resume, the page relaunches the saved act.
+    await page.goto(`${url}?resume=1`);
+    await waitForClient(page);
+    await page.waitForFunction(() => window.__VELMORA_RUN_STATE__?.active === true, null, { timeout: 20000 });
+    assert.equal(await page.evaluate(() => window.__VELMORA_RUN_STATE__.actIndex), 3);
 
     // A corrupt meta record and a corrupt history: defaults, while the run slot stays.
     await page.evaluate(([metaKey]) => {

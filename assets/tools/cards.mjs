@@ -3,7 +3,7 @@
 import { COURT_EMBLEMS, MAJOR_ACCENTS, MAJOR_EMBLEMS, SUIT_SYMBOLS } from './emblems.mjs';
 import {
   GOLD, GOLD_DARK, GOLD_LIGHT, INK, INK_2, PARCHMENT, SERIF, SUIT_COLOURS,
-  circle, group, linearGradient, path, radialGradient, rect, roman, svgDoc,
+  circle, group, linearGradient, path, poly, radialGradient, rect, roman, starPoints, svgDoc,
 } from './style.mjs';
 
 export const CARD_W = 320;
@@ -74,7 +74,12 @@ const THEMES = {
     medallion: (cx, cy, rad) =>
       circle(cx, cy, rad + 14, { fill: 'url(#halo)' }) +
       circle(cx, cy, rad, { fill: 'none', stroke: GOLD, 'stroke-width': 3 }) +
-      circle(cx, cy, rad - 7, { fill: 'none', stroke: GOLD_DARK, 'stroke-width': 1.5, 'stroke-dasharray': '2 6' }),
+      circle(cx, cy, rad - 7, { fill: 'none', stroke: GOLD_DARK, 'stroke-width': 1.5, 'stroke-dasharray': '2 6' }) +
+      // eight small stars on the rim, between the cardinal points
+      Array.from({ length: 8 }, (_, i) => {
+        const a = ((i + 0.5) / 8) * Math.PI * 2;
+        return poly(starPoints(cx + Math.cos(a) * rad, cy + Math.sin(a) * rad, 7, 2.2, 4), { fill: GOLD_LIGHT, stroke: INK, 'stroke-width': 1 });
+      }).join(''),
     plaque: (text) =>
       path('M104 62 L216 62 L230 79 L216 96 L104 96 L90 79 Z', { fill: INK, stroke: GOLD, 'stroke-width': 2.5 }) +
       (text ? `<text x="160" y="88" text-anchor="middle" font-family="${SERIF}" font-weight="bold" font-size="26" fill="${GOLD_LIGHT}">${text}</text>` : ''),

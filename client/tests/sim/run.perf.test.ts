@@ -1,0 +1,72 @@
+// Figures of the headless core: one act at full speed and whole 3-act runs, client CPU per seat turn
+// with the engine's own share taken out. Run with: VELMORA_BENCH=1 npx vitest run tests/sim/run.perf.test.ts
+import { expect, it } from 'vitest';
+import { createGame } from '../../core/createGame';
+import type { EngineLike } from '../../core/engine/types';
+import { greedyPolicy } from '../../core/sim/policies';
+import { playRun } from '../../core/sim/runPlayer';
+import { median } from '../../tools/simulate/table';
+
+/** Times every call into the engine object of a game (the module's own work, serialisation included). */
+function timeEngine(engine: EngineLike): { ms: number } {
+  const total = { ms: 0 };
+  for (const name of ['send_command', 'compute_bot_turn', 'compute_bot_pending_action', 'set_board'] as const) {
+    const orig = (engine[name] as (...a: unknown[]) => unknown).bind(engine);
+    (engine as unknown as Record<string, unknown>)[name] = (...args: unknown[]) => {
+      const t0 = performance.now();
+      try { return orig(...args); } finally { total.ms += performance.now() - t0; }
+    };
+  }
+  return total;
+}
+
+const cpuMs = (start: NodeJS.CpuUsage) => { const c = process.cpuUsage(start); return (c.user + c.system) / 1000; };
+
+it.skipIf(!process.env.VELMORA_BENCH)('headless act and run figures', async () => {
+  // One act at full speed (act 1, four seats, greedy human), repeated.
+  const acts: Array<{ wall: number; clientPerTurn: number; enginePerTurn: number }> = [];
+  for (let i = 0; i < 12; i++) {
+    const game = createGame({ mode: 'headless' });
+    const engine = (await game.bridge.ensureEngineInitialized(game.state))!;
+    const engineTime = timeEngine(engine);
+    const started = performance.now();
+    const cpu = process.cpuUsage();
+    await game.run.startNewRun(game.state, { seed: `ACT${i}`, tableMode: 'party_4' });
+    const policy = greedyPolicy();
+    for (let step = 0; step < 400 && game.run.phase === 'playing'; step++) {
+      if (!(await game.driver!.waitForHuman())) break;
+      const expectation = game.driver!.awaitingHuman();
+      if (expectation === 'card') {
+        const choice = policy.chooseCard(game.state, game.run, game.state.getLocalPlayer()!.hand)!;
+        if (!(await game.state.playMovementCard('p1', choice.card.id, 1, false, false, choice.reversed))) {
+          game.state.hasActedThisTurn = true;
+          game.state.checkAutoEndTurn();
+        }
+      } else if (expectation === 'prompt') {
+        const action = game.state.actionQueue.activeVisualPrompt ?? game.state.pendingAction;
+        if (action?.type === 'chooseDirection') await game.state.resolvePathSelection(0, false, action);
+        else if (action?.type === 'spaceEventDialog') await game.state.resolveSpaceEvent(false, action);
+        else if (action?.type === 'playEvent') await game.state.resolveEvent(1, false, action);
+        else if (action) await game.state.resolvePendingAction(true, false, undefined, action);
+      }
+    }
+    const turns = game.state.currentTurnCount * game.state.players.length;
+    const spent = cpuMs(cpu);
+    acts.push({ wall: performance.now() - started, clientPerTurn: (spent - engineTime.ms) / turns, enginePerTurn: engineTime.ms / turns });
+    expect(game.run.phase).not.toBe('playing');
+    game.dispose();
+  }
+  const warm = acts.slice(2);
+  console.log(`[bench] one headless act (act 1, party_4): median ${median(warm.map((a) => a.wall)).toFixed(0)} ms wall, `
+    + `client ${median(warm.map((a) => a.clientPerTurn)).toFixed(2)} ms CPU per seat turn, `
+    + `engine ${median(warm.map((a) => a.enginePerTurn)).toFixed(2)} ms per seat turn`);
+
+  // Whole 3-act runs with the run's rules, one core.
+  const runs: number[] = [];
+  for (let i = 0; i < 6; i++) {
+    const cpu = process.cpuUsage();
+    await playRun({ seed: `RUN${i}`, campaignMode: 'demo_3', tableMode: 'party_4' });
+    runs.push(cpuMs(cpu));
+  }
+  console.log(`[bench] one 3-act run with the rules: median ${median(runs.slice(1)).toFixed(0)} ms CPU`);
+}, 600000);

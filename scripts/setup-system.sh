@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libbrotli-dev brotli
   emscripten node-acorn
+  clang-14 libclang-rt-14-dev
   libwebkit2gtk-4.1-dev xvfb xauth openbox dbus
   chromium
   librsvg2-bin lame fonts-dejavu-core

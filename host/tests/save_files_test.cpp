@@ -32,6 +32,9 @@ TEST(HostSaveFileName, ChecksInOrderOnTheTrimmedName) {
         {"a\\b.json", kUnsafe, false},
         {"a..b", kUnsafe, false},
         {"..", kUnsafe, false},
+        {" . ", kUnsafe, false},  // the save folder itself
+        {"run.json.tmp", kUnsafe, false},
+        {"x.TMP", kUnsafe, false},
         {"a b/c", kUnsafe, false},  // the separator check comes before the character check
         {"save file.json", kInvalidChars, false},
         {"\xC3\xA9.json", kInvalidChars, false},

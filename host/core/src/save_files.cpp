@@ -90,9 +90,10 @@ Result<std::string> checkSaveFileName(std::string_view fileName) {
     if (name.empty() || name.size() > 80) {
         return Error{std::string(kUnsafeName)};
     }
-    // A ".tmp" name is a write in progress (or its leftover), never a save of its own.
+    // "." is the folder itself; a ".tmp" name is a write in progress (or its leftover),
+    // never a save of its own.
     if (name.find_first_of("/\\") != std::string_view::npos || name.find("..") != std::string_view::npos ||
-        endsWithTmp(name)) {
+        name == "." || endsWithTmp(name)) {
         return Error{std::string(kUnsafeName)};
     }
     for (const char c : name) {

@@ -100,4 +100,34 @@ BENCHMARK(BM_SplitWriteResult)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// The longest walk a command may ask for, backwards round a board of as many
+// spaces: every step looks up the space's predecessors.
+void BM_BackwardWalkTenThousandSpaces(benchmark::State& state) {
+  constexpr int kSpaces = 10000;
+  std::vector<velmora::Space> spaces(kSpaces);
+  for (int i = 0; i < kSpaces; ++i) {
+    spaces[i].id = "s" + std::to_string(i);
+    spaces[i].name = spaces[i].id;
+    spaces[i].type = i == 0 ? velmora::PropertyType::Start : velmora::PropertyType::Property;
+    spaces[i].next_nodes = {"s" + std::to_string((i + 1) % kSpaces)};
+  }
+  velmora::Engine engine;
+  engine.set_board(std::move(spaces));
+  velmora::Player p;
+  p.id = "p1";
+  p.name = "p1";
+  p.money = 1500;
+  p.position = "s0";
+  velmora::GameCommand walk;
+  walk.type = velmora::CommandType::MovePlayer;
+  walk.steps = kSpaces;
+  walk.is_backwards = true;
+  walk.force_auto_pick = true;
+  for (auto _ : state) {
+    auto r = engine.run({p}, "p1", walk);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_BackwardWalkTenThousandSpaces)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

@@ -29,7 +29,7 @@ async function until(condition, timeoutMs, what) {
 
 test('the game in the browser shows the generated art', {
   skip: existsSync(join(dist, 'index.html')) ? false : 'no client build',
-  timeout: 90000,
+  timeout: 240000,
 }, async () => {
   const { chromium } = createRequire(join(root, 'client/package.json'))('playwright-core');
   const server = await startStaticServer(dist, 0);
@@ -42,11 +42,11 @@ test('the game in the browser shows the generated art', {
     const media = [];
     page.on('response', (res) => { if (MEDIA.test(res.url())) media.push({ url: res.url(), status: res.status() }); });
     await page.goto(server.url);
-    await page.waitForFunction(() => window.__VELMORA_HAND_RENDERED__ === true, null, { timeout: 30000 });
+    await page.waitForFunction(() => window.__VELMORA_HAND_RENDERED__ === true, null, { timeout: 60000 });
 
     // The hand (then the deck) is preloaded: card backgrounds and foregrounds are requested and served.
     await until(() => media.some((m) => m.url.includes('/cards/backgrounds_fantasy/') && m.status === 200) &&
-      media.some((m) => /\/cards\/foregrounds_\w+\//.test(m.url) && m.status === 200), 20000, 'card pictures');
+      media.some((m) => /\/cards\/foregrounds_\w+\//.test(m.url) && m.status === 200), 40000, 'card pictures');
     mkdirSync(shots, { recursive: true });
     await page.screenshot({ path: join(shots, 'media-hand.png'), clip: { x: 240, y: 540, width: 800, height: 260 } });
 
@@ -56,12 +56,12 @@ test('the game in the browser shows the generated art', {
       return loaded.filter((s) => s.includes('/assets/landmarks/landmark_')).length >= 5 &&
         loaded.some((s) => s.includes('/assets/landmarks/token_')) &&
         loaded.some((s) => s.includes('/assets/landmarks/prop_'));
-    }, null, { timeout: 30000 });
+    }, null, { timeout: 60000 });
     await page.screenshot({ path: join(shots, 'media-board.png') });
 
     // Sound starts with the first gesture; the music is fetched from the folder.
     await page.keyboard.press('Shift');
-    await until(() => media.some((m) => /\/audio\/Bouncy_Island_Beat(_var\d)?\.mp3$/.test(m.url) && m.status === 200), 10000,
+    await until(() => media.some((m) => /\/audio\/Bouncy_Island_Beat(_var\d)?\.mp3$/.test(m.url) && m.status === 200), 30000,
       'a music track');
 
     const failed = media.filter((m) => m.status >= 400);

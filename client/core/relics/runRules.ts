@@ -52,6 +52,9 @@ export function createRunRules(options: RunRulesOptions = {}): RunRules {
     botStepDelta: (_state, run, bot) => surreal.botStepDelta(run, bot.id),
     onBotStepDeltaUsed: (_state, run, bot) => { surreal.consumeBotShortenedStepDelta(run, bot.id); },
     onFateNudgeUsed: (_state, run, player) => surreal.onFateNudgeUsed(run, player),
+    // A skid on black ice comes first; a street trap only fires where the token really stops.
+    tileTrapBeforeResolve: (state, player, multiplier) => surreal.applyPendingSkid(state, player, multiplier)
+      || pranks.checkAndTriggerTileTrapBeforeResolve(state, player, multiplier),
     botPreMoveWordplay: (state: GameState, bot) => (active(bound) ? surreal.checkBotPreMoveWordplay(state, bound, bot) : null),
   };
   return { relics, pranks, surreal, hooks, bind: (run) => { bound = run; } };

@@ -1,7 +1,8 @@
 // The run's side of the surreal world: builds each act's world, shocks it on every human card, applies
 // results to the table, twists signboards, keeps the thought cabinet and the rivals' treadmill waits.
 import type { Space } from '../board/types';
-import { syncBoardToEngine } from '../engine';
+import { dispatchWasmCommand, handleWasmCommandResult, syncBoardToEngine } from '../engine';
+import type { GameCommand } from '../engine/types';
 import { recomputeProperties } from '../engine/merge';
 import { presentation } from '../relics/present';
 import type { RoguelikeRunStore } from '../run/RoguelikeRunState';
@@ -35,8 +36,8 @@ export class SurrealSystem {
   lexicalTwistMode = false;
   discoveredEchoIds: string[] = [];
   private whisperSeq = 0;
-  /** Bot id → a shortened stride waits to be used on its next play. */
-  private pendingShortened = new Set<string>();
+  /** Bots that skidded on black ice: they slide one space on before their landing is resolved. */
+  private pendingSkids = new Set<string>();
 
   constructor(readonly ports: SurrealPorts = {}) {}
 
@@ -99,7 +100,7 @@ export class SurrealSystem {
     this.install(run, world);
     this.lastCascadeSteps = [];
     this.lexicalTwistMode = false;
-    this.pendingShortened.clear();
+    this.pendingSkids.clear();
   }
 
   private install(run: RoguelikeRunStore, world: SurrealWorld): void {
@@ -368,9 +369,26 @@ export class SurrealSystem {
       human.money += payment.amount;
       state.addLog('log_system', { msg: pick(payment.messageZh, payment.messageEn) });
     }
-    if (result.skid) {
-      const next = state.board[(to + 1) % state.board.length];
-      if (next) bot.position = next.id;
+    if (result.skid) this.pendingSkids.add(bot.id);
+  }
+
+  /**
+   * A skid noted at the bot's landing: the engine moves it one space on (its landing there is resolved
+   * instead). True when it slid.
+   */
+  applyPendingSkid(state: GameState, player: ClientPlayer, multiplier = 1): boolean {
+    if (!this.pendingSkids.delete(player.id) || !state.engine) return false;
+    const command: GameCommand = {
+      MovePlayer: { steps: 1, multiplier: Math.max(1, multiplier), force_auto_pick: true, is_backwards: false, jump_only: false },
+    };
+    try {
+      const result = dispatchWasmCommand(state, player.id, command);
+      if (!result) return false;
+      handleWasmCommandResult(state, result, player.id, command);
+      return true;
+    } catch (error) {
+      console.warn('[SurrealSystem] skid move failed:', error);
+      return false;
     }
   }
 

@@ -1,5 +1,6 @@
-// The world-wonder eras as shown: arcana, icons and pictures of the five buildings (texts live in the
-// dictionary under dialogs.wonder.*). Costs and building belong to the meta store.
+// The world-wonder eras as shown: icons and pictures of the five buildings (pictures from the generated
+// landmark set; texts live in the dictionary under dialogs.wonder.*). Costs and building belong to the
+// meta store.
 
 export interface WonderEraView {
   id: number;
@@ -8,21 +9,21 @@ export interface WonderEraView {
 
 export const WONDER_ERAS: readonly WonderEraView[] = [
   { id: 1, buildings: [
-    { icon: '🍺', picture: 'fraunces_tavern_final.png' }, { icon: '☕', picture: 'prop_cozy_cafe.png' },
-    { icon: '📰', picture: 'prop_newsstand_taxi.png' }, { icon: '🐂', picture: 'charging_bull_matte_1783333016720.png' },
-    { icon: '🏛️', picture: 'washington_square_arch_final.png' }] },
+    { icon: '🍺', picture: 'landmark_tavern_on_the_green.png' }, { icon: '☕', picture: 'prop_cozy_cafe.png' },
+    { icon: '📰', picture: 'landmark_times_newsstand_yellow_cab.png' }, { icon: '🐂', picture: 'landmark_charging_bull.png' },
+    { icon: '🏛️', picture: 'landmark_washington_square_arch.png' }] },
   { id: 2, buildings: [
-    { icon: '🕰️', picture: 'prop_antique_clock.png' }, { icon: '🔭', picture: 'belvedere_castle_final.png' },
-    { icon: '📚', picture: 'ny_public_library_final.png' }, { icon: '🏦', picture: 'modern_luxury/prop_gold_vault.png' },
-    { icon: '🗼', picture: 'chrysler_final_straight.png' }] },
+    { icon: '🕰️', picture: 'landmark_greenwich_vintage_clockmaker.png' }, { icon: '🔭', picture: 'landmark_belvedere_castle.png' },
+    { icon: '📚', picture: 'landmark_new_york_public_library.png' }, { icon: '🏦', picture: 'modern_luxury/prop_gold_vault.png' },
+    { icon: '🗼', picture: 'landmark_chrysler_building.png' }] },
   { id: 3, buildings: [
-    { icon: '🌊', picture: 'bethesda_terrace_final.png' }, { icon: '🪷', picture: 'prop_art_auction.png' },
-    { icon: '🌿', picture: 'prop_flower_conservatory.png' }, { icon: '🏛️', picture: 'federal_hall_final.png' },
+    { icon: '🌊', picture: 'landmark_bethesda_terrace_and_fountain.png' }, { icon: '🪷', picture: 'landmark_soho_fine_art_auction_house.png' },
+    { icon: '🌿', picture: 'landmark_chelsea_glasshouse_florist.png' }, { icon: '🏛️', picture: 'landmark_federal_hall.png' },
     { icon: '🔮', picture: 'tile_fortune_kiosk.png' }] },
   { id: 4, buildings: [
     { icon: '🚛', picture: 'modern_luxury/traffic_armored_van.png' }, { icon: '⚖️', picture: 'tile_tax_treasury.png' },
-    { icon: '🏦', picture: 'prop_private_bank.png' }, { icon: '🏰', picture: 'plaza_hotel_final.png' },
-    { icon: '👑', picture: 'nyse_final.png' }] },
+    { icon: '🏦', picture: 'landmark_tribeca_private_trust_bank.png' }, { icon: '🏰', picture: 'landmark_the_plaza_hotel.png' },
+    { icon: '👑', picture: 'landmark_new_york_stock_exchange.png' }] },
 ];
 
 /** The era shown first: the first one not yet complete, else era 4. */

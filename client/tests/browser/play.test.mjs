@@ -1,0 +1,69 @@
+// The play screen on the built page in Chromium: a whole act with the mouse, another with the keyboard
+// alone, and the language switch.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { playAct, withPlayPage } from './playHarness.mjs';
+
+const ENDED = ['act_victory', 'run_victory', 'run_defeat', 'shop'];
+
+test('mouse: act 1 plays to its outcome without console errors', { timeout: 300000 }, async () => {
+  await withPlayPage('&campaign=demo_3', async ({ page, errors, log }) => {
+    // The menu opens from the avatar and its settings answer clicks.
+    await page.click('[data-action="menu"]');
+    await page.click('[data-setting="suitMarks"]');
+    assert.ok(await page.evaluate(() => document.documentElement.classList.contains('suit-marks')));
+    await page.click('[data-action="resume"]');
+
+    const result = await playAct(page, 'mouse');
+    assert.ok(ENDED.includes(result.phase), `the act ended (${JSON.stringify(result)})`);
+    assert.ok(result.plays >= 3);
+    assert.deepEqual(errors, []);
+    assert.deepEqual(log.errors, []);
+  });
+});
+
+test('keyboard only: select, reverse, nudge, discard, play, routes and dialog defaults to the outcome', { timeout: 300000 }, async () => {
+  await withPlayPage('&campaign=demo_3', async ({ page, errors, log }) => {
+    // Number keys with four or more cards: the first press selects.
+    const count = await page.locator('[data-hand] .hand__slot').count();
+    if (count >= 4) {
+      await page.keyboard.press('2');
+      assert.equal(await page.getAttribute('[data-card-slot="1"]', 'aria-selected'), 'true');
+      await page.keyboard.press('r');
+      assert.ok(await page.$('[data-card-slot="1"].is-reversed'));
+      await page.keyboard.press('r');
+      await page.keyboard.press('Escape');
+      assert.equal(await page.$('[data-card-slot].is-selected'), null);
+    }
+    await page.keyboard.press('f');
+    assert.match(await page.textContent('[data-action="speed"]'), /2x/);
+
+    const result = await playAct(page, 'keyboard');
+    assert.ok(ENDED.includes(result.phase), `the act ended (${JSON.stringify(result)})`);
+    assert.ok(result.discards >= 1 && result.reversed >= 1);
+    assert.deepEqual(errors, []);
+    assert.deepEqual(log.errors, []);
+  });
+});
+
+test('language switch: each language shows its texts with no missing key', { timeout: 120000 }, async () => {
+  await withPlayPage('', async ({ page, errors }) => {
+    const rawKey = /\b(play|dialogs|game|cards)\.[a-z_.]+\b|\b(hand|menu|common|prompt|turn|card|space)_[a-z_]+\b/;
+    const seen = {};
+    for (const [lang, label, word] of [['ru', 'RU', 'Меню'], ['es', 'ES', 'Menú'], ['zh', '中', '菜单'], ['en', 'EN', 'Menu']]) {
+      await page.click('[data-action="menu"]');
+      await page.click(`[data-lang="${lang}"]`);
+      await page.waitForFunction((l) => document.documentElement.lang.startsWith(l), lang);
+      await page.waitForFunction((w) => document.querySelector('[data-menu]')?.textContent?.includes(w), word);
+      const text = await page.evaluate(() => document.body.innerText);
+      assert.doesNotMatch(text, rawKey, `no raw key in ${lang}`);
+      seen[lang] = await page.textContent('[data-action="resume"]');
+      await page.click('[data-action="resume"]');
+      void label;
+    }
+    assert.equal(new Set(Object.values(seen)).size, 4);
+    // The choice is kept for the next visit.
+    assert.equal(await page.evaluate(() => localStorage.getItem('velmora_lang_v2')), 'en');
+    assert.deepEqual(errors, []);
+  });
+});

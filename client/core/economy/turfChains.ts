@@ -31,8 +31,23 @@ export function getTurfChainMultiplier(size: number, mods: TurfChainModifiers = 
   return Math.round((base + (mods.turfChainBonusAdd ?? 0)) * 100) / 100;
 }
 
-/** Neighbours in either direction of the edges. */
+const neighbourCache = new WeakMap<readonly Space[], { key: string; map: Map<string, Set<string>> }>();
+
+/**
+ * Neighbours in either direction of the edges, kept per board: the layout of an act never changes, and
+ * the chains are recomputed at every settle point.
+ */
 function undirectedNeighbours(board: readonly Space[]): Map<string, Set<string>> {
+  let key = '';
+  for (const space of board) key += `${space.id}>${(space.nextNodes ?? []).join(',')};`;
+  const cached = neighbourCache.get(board);
+  if (cached && cached.key === key) return cached.map;
+  const map = buildNeighbours(board);
+  neighbourCache.set(board, { key, map });
+  return map;
+}
+
+function buildNeighbours(board: readonly Space[]): Map<string, Set<string>> {
   const out = new Map<string, Set<string>>();
   const link = (a: string, b: string) => {
     if (a === b) return;

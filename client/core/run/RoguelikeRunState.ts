@@ -175,7 +175,14 @@ export class RoguelikeRunStore {
   get nextAct(): ActDefinition { return getActDefinition(this.actIndex + 1); }
   get ascensionTier(): AscensionTier { return getAscensionTier(this.ascensionLevel); }
   get starterDeckSpec(): StarterDeckSpec { return getStarterDeck(this.starterDeckId); }
-  get metaBonuses(): MetaBonuses { return this.meta.metaBonuses?.() ?? computeMetaBonuses(); }
+  /** Read once per run, act and shop visit (the meta only changes outside a run's play). */
+  get metaBonuses(): MetaBonuses {
+    const raw = toRaw(this);
+    raw.metaCache ??= markRaw(this.meta.metaBonuses?.() ?? computeMetaBonuses());
+    return raw.metaCache;
+  }
+
+  private metaCache: MetaBonuses | null = null;
   get maxRelicSlots(): number { return this.metaBonuses.maxRelicSlots; }
   get quotaTarget(): number { return Math.round(this.currentAct.quota * this.ascensionTier.quotaMult); }
 
@@ -269,6 +276,8 @@ export class RoguelikeRunStore {
   refreshTurfChains(state: GameState): void {
     const human = this.getLocalPlayer(state);
     const chains = human ? computeTurfChains(toRaw(state.board), human.id) : { sizeBySpaceId: {}, edges: [] };
+    // Replaced only when they changed: the board view redraws its chain lines on every replacement.
+    if (sameChains(toRaw(this.turfChainSizeBySpaceId), chains.sizeBySpaceId)) return;
     this.turfChainSizeBySpaceId = chains.sizeBySpaceId;
     this.turfChainEdges = chains.edges;
   }
@@ -290,6 +299,7 @@ export class RoguelikeRunStore {
   async startNewRun(state: GameState, options: StartRunOptions = {}): Promise<void> {
     state.timers.clearAll();
     cancelBotWork(state);
+    toRaw(this).metaCache = null;
     this.seedRun(state, normalizeSeed(options.seed) ?? newRunSeed());
     const deck = getStarterDeck(options.deckId ?? DEFAULT_DECK_ID);
     this.starterDeckId = deck.id;
@@ -390,6 +400,7 @@ export class RoguelikeRunStore {
     const hooks = this.hooks(state);
     this.meta.recordActReached?.(act.actNumber);
 
+    toRaw(this).metaCache = null;
     const previous = this.activeHeadline?.id ?? null;
     this.activeHeadline = hooks.pickHeadline?.(this, previous, headlineId) ?? null;
 
@@ -822,6 +833,7 @@ export class RoguelikeRunStore {
   /** After an act victory: rerolls reset, the meta's free rerolls granted, fresh offers, phase `shop`. */
   openBlackMarket(state: GameState): boolean {
     if (!this.active || (this.phase !== 'act_victory' && this.phase !== 'run_victory' && this.phase !== 'shop')) return false;
+    toRaw(this).metaCache = null;
     this.shopRerollCount = 0;
     this.freeShopRerollsRemaining = this.metaBonuses.freeShopRerollsPerAct;
     this.relicCatalogSource = state.hooks.view.relicCatalog ?? null;
@@ -1011,6 +1023,7 @@ export class RoguelikeRunStore {
     if (!saved) return false;
     state.timers.clearAll();
     cancelBotWork(state);
+    toRaw(this).metaCache = null;
     this.resetRunFields();
     this.seedRun(state, normalizeSeed(saved.seed) ?? newRunSeed());
     this.campaignMode = saved.campaignMode === 'demo_3' ? 'demo_3' : 'world_tour_8';
@@ -1057,6 +1070,12 @@ export class RoguelikeRunStore {
     }
     return true;
   }
+}
+
+function sameChains(a: Record<string, number>, b: Record<string, number>): boolean {
+  const keys = Object.keys(a);
+  if (keys.length !== Object.keys(b).length) return false;
+  return keys.every((k) => a[k] === b[k]);
 }
 
 /** A reactive run store (the screens read its fields). */

@@ -23,7 +23,7 @@ function startPlatform(): ReturnType<typeof platformServices> {
   const services = platformServices(() => RoguelikeRunState, () => soundManager.playMagic());
   attachToRunStore(RoguelikeRunState, services);
   const plan = planRoguelikeStart(queryParams(), services.meta.savedRun !== null, STEAM_BUILD, hasHostBridgeSync());
-  if (plan.kind === 'new' && plan.keepSavedRun) services.slot.protectSavedRun();
+  if (plan.kind === 'new') services.slot.protectSavedRun();
   gameState.autoSaveWriter = persistenceAutoSaveWriter(Persistence,
     () => ({ localPlayerName: gameState.players.find((p) => !p.isBot)?.name ?? '' }), queryParams());
   void PlatformManager.init();

@@ -70,26 +70,43 @@ export interface PlatformRunSlot {
   /** Empties the slot; when the run has just ended, its figures go to the history. */
   clear(): void;
   /**
-   * Keeps a run saved in an earlier session: the next snapshot (the freshly dealt run's first act
-   * launch) is not written, so the old save stays available to resume until the player makes progress.
+   * Keeps a run saved in an earlier session (locally or in the host copy still being merged): the
+   * next snapshot, the freshly dealt run's first act launch, is dropped when such a run exists, so it
+   * stays available to resume until the player makes progress in the new run.
    */
   protectSavedRun(): void;
 }
 
 export function createRunSlot(meta: RoguelikeMeta, options: RunSlotOptions = {}): PlatformRunSlot {
   const now = options.now ?? Date.now;
-  let protectOnce = false;
+  let armed = false;
+  let merged = false;
+  let held: MidRunRecord | null = null;
+  void meta.cloudMerged.then(() => {
+    merged = true;
+    if (!held) return;
+    // The fresh deal's snapshot waited for the host copy: keep that copy's run when there is one.
+    if (!meta.savedRun) meta.saveMidRun(held);
+    held = null;
+  });
   return {
     load: () => (meta.savedRun ? (JSON.parse(JSON.stringify(meta.savedRun)) as MidRunRecord) : null),
     save(snapshot) {
-      if (protectOnce) {
-        protectOnce = false;
-        return;
+      if (!isValidRunRecord(snapshot)) return;
+      if (armed) {
+        armed = false;
+        if (meta.savedRun) return;
+        if (!merged) {
+          held = snapshot;
+          return;
+        }
       }
-      if (isValidRunRecord(snapshot)) meta.saveMidRun(snapshot);
+      held = null;
+      meta.saveMidRun(snapshot);
     },
     clear() {
-      protectOnce = false;
+      armed = false;
+      held = null;
       meta.clearSavedRun();
       const run = options.run?.();
       if (!run || (run.phase !== 'run_victory' && run.phase !== 'run_defeat')) return;
@@ -102,7 +119,7 @@ export function createRunSlot(meta: RoguelikeMeta, options: RunSlotOptions = {})
       });
     },
     protectSavedRun() {
-      protectOnce = meta.savedRun !== null;
+      armed = true;
     },
   };
 }

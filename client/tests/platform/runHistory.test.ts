@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { HISTORY_FILE, HISTORY_KEY, RunHistory, type RunHistoryEntry } from '../../platform/history/RunHistory';
 import { RoguelikeMeta } from '../../platform/meta/RoguelikeMeta';
 import { createRunMetaPort, createRunSlot } from '../../platform/meta/runMetaPort';
-import { RUN_SAVE_KEY } from '../../platform/meta/runSave';
+import { RUN_SAVE_FILE, RUN_SAVE_KEY } from '../../platform/meta/runSave';
 import { fakeHost, memoryStorage, runRecord } from './support';
 
 const entry = (date: number, extra: Partial<RunHistoryEntry> = {}): RunHistoryEntry => ({
@@ -56,7 +56,7 @@ describe('run slot and meta port', () => {
     expect(history.entries).toHaveLength(1);
   });
 
-  it('keeps an earlier session\'s save through the fresh deal\'s first act launch only', () => {
+  it('keeps an earlier session\'s save through the fresh deal\'s first act launch only', async () => {
     const storage = memoryStorage({ [RUN_SAVE_KEY]: JSON.stringify(runRecord({ actIndex: 5 })) });
     const meta = new RoguelikeMeta({ storage, host: null });
     const slot = createRunSlot(meta);
@@ -65,6 +65,19 @@ describe('run slot and meta port', () => {
     expect(meta.savedRun?.actIndex).toBe(5);
     slot.save(runRecord({ actIndex: 0, inBlackMarket: true }));
     expect(meta.savedRun?.inBlackMarket).toBe(true);
+  });
+
+  it('with local storage empty, the fresh deal waits for the host copy and yields to its run', async () => {
+    for (const [hostFiles, expectedAct] of [[{ [RUN_SAVE_FILE]: JSON.stringify(runRecord({ actIndex: 6 })) }, 6], [{}, 0]] as const) {
+      const host = fakeHost(hostFiles);
+      const meta = new RoguelikeMeta({ storage: memoryStorage(), host });
+      const slot = createRunSlot(meta);
+      slot.protectSavedRun();
+      slot.save(runRecord({ actIndex: 0 }));
+      await meta.cloudMerged;
+      await Promise.resolve();
+      expect(meta.savedRun?.actIndex).toBe(expectedAct);
+    }
   });
 
   it('cleared acts land in the defeated cities by board id; bonuses follow the ranks', () => {

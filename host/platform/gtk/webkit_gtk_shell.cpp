@@ -279,6 +279,12 @@ private:
 }  // namespace
 
 Result<std::unique_ptr<Shell>> createShell(const ShellOptions& options) {
+    // The web process inherits this environment. JavaScriptCore's optimising WebAssembly tier
+    // (OMG) recompiles the rules engine in the background for ~80 MB more web-process memory and
+    // no gain for the engine's short calls (bots' workload 82 ms without it, 101 ms with it); the
+    // baseline tier alone stays fast (turning that off as well costs 7x). Not overwritten, so a
+    // launch can still choose another tier.
+    g_setenv("JSC_useOMGJIT", "false", FALSE);
     if (gtk_init_check(nullptr, nullptr) == FALSE) {
         return Error{"cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)"};
     }

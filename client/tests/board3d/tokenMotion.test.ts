@@ -75,3 +75,16 @@ describe('token motion', () => {
     expect(m.pose.x).toBeCloseTo(1.7);
   });
 });
+
+describe('token motion on a slow renderer', () => {
+  it('keeps real-time pace at 4 frames a second (each hop within the queue wait) but never skips a hop on a long pause', () => {
+    const { h, events } = host();
+    const m = new TokenMotion('p1', h, 's0');
+    m.start({ id: 'a', kind: 'MOVE', path: ['s0', 's1', 's2', 's3'], targetPos: 's3' });
+    m.update(0.25);
+    m.update(0.25);
+    expect(events).toEqual(['p1@s1']);
+    m.update(10);
+    expect(events).toEqual(['p1@s1', 'p1@s2']);
+  });
+});

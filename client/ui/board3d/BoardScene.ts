@@ -59,7 +59,7 @@ export class BoardScene {
   readonly renderer: WebGLRenderer;
   readonly scene = new Scene();
   readonly camera = new OrthographicCamera(-1, 1, 1, -1, 0.1, 2000);
-  private readonly game: GameState;
+  readonly game: GameState;
   private geometry!: BoardGeometry;
   private city: City | null = null;
   private topologyId = '';
@@ -249,7 +249,8 @@ export class BoardScene {
     if (this.disposed) return;
     this.frame = requestAnimationFrame((t) => this.tick(t));
     const t0 = performance.now();
-    const dt = this.last === 0 ? 1 / 60 : Math.min(0.05, (now - this.last) / 1000);
+    const rawDt = this.last === 0 ? 1 / 60 : Math.max(0, (now - this.last) / 1000);
+    const dt = Math.min(0.05, rawDt);
     this.last = now;
     this.time += dt;
     this.syncBoard();
@@ -261,7 +262,7 @@ export class BoardScene {
     let followPoint = this.localRestPoint();
     let followMoving = false;
     for (const [id, t] of this.tokens) {
-      t.update(dt);
+      t.update(rawDt);
       const goal = this.corners.get(id) ?? { dx: 0, dz: 0 };
       const e = this.eased.get(id) ?? { dx: goal.dx, dz: goal.dz };
       const k = Math.min(1, 8 * dt);

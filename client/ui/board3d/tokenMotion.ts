@@ -23,6 +23,8 @@ export interface MotionHost {
 }
 
 export const TELEPORT_STEP_MS = 150;
+/** Longest time step a walking token takes in one frame (s). */
+export const HOP_DT_CAP = 0.25;
 
 type Phase =
   | { kind: 'idle' }
@@ -107,13 +109,18 @@ export class TokenMotion {
     this.goalAngle = poseAngle(f);
   }
 
-  /** Advances by dt seconds (capped at 0.05). */
+  /**
+   * Advances by dt seconds. Turns take at most 0.05 s a frame; walking takes up to HOP_DT_CAP, so that
+   * on a slow renderer (a few frames a second) the token keeps to its hop speed in real time and its
+   * hop reports keep arriving within the queue's wait, while a long pause (hidden tab) still cannot
+   * skip more than one hop.
+   */
   update(dt: number): void {
-    const step = Math.min(0.05, Math.max(0, dt));
-    this.angle = stepAngle(this.angle, this.goalAngle, step);
+    const d = Math.max(0, dt);
+    this.angle = stepAngle(this.angle, this.goalAngle, Math.min(0.05, d));
     const ph = this.phase;
-    if (ph.kind === 'hopping') this.updateHop(ph, step);
-    else if (ph.kind === 'teleport') this.updateTeleport(ph, step);
+    if (ph.kind === 'hopping') this.updateHop(ph, Math.min(HOP_DT_CAP, d));
+    else if (ph.kind === 'teleport') this.updateTeleport(ph, Math.min(HOP_DT_CAP, d));
     this.pose.facing = viewOfAngle(this.angle);
     this.pose.moving = this.phase.kind !== 'idle';
   }

@@ -93,6 +93,16 @@ function callWithTexts(handle, texts, call) {
   return JSON.parse(text);
 }
 
+// A fault inside the module (a trap) still reaches the caller as a text, like
+// every other failure.
+function guarded(call) {
+  try {
+    return call();
+  } catch (e) {
+    throw typeof e === 'string' ? e : `[Engine] internal error: ${e && e.message ? e.message : String(e)}`;
+  }
+}
+
 function asText(value) {
   return typeof value === 'string' ? value : String(value);
 }
@@ -106,7 +116,7 @@ export function process_dice_roll(player, dice) {
   if (typeof dice !== 'number' || !Number.isInteger(dice) || dice < 0 || dice > 0xffffffff) {
     throw `${prefix}invalid dice value ${String(dice)}, expected u32`;
   }
-  return unwrap(needCore().process_dice_roll(toJson(player, prefix), dice));
+  return guarded(() => unwrap(needCore().process_dice_roll(toJson(player, prefix), dice)));
 }
 
 export class Engine {
@@ -120,15 +130,15 @@ export class Engine {
   }
 
   set_board(spaces) {
-    unwrap(this._h().set_board(toJson(spaces, '[Engine] Failed to deserialize board: ')));
+    guarded(() => unwrap(this._h().set_board(toJson(spaces, '[Engine] Failed to deserialize board: '))));
   }
 
   set_game_data(data) {
-    unwrap(this._h().set_game_data(toJson(data, '[Engine] Failed to deserialize game_data: ')));
+    guarded(() => unwrap(this._h().set_game_data(toJson(data, '[Engine] Failed to deserialize game_data: '))));
   }
 
   get_game_data() {
-    return unwrap(this._h().get_game_data());
+    return guarded(() => unwrap(this._h().get_game_data()));
   }
 
   set_game_mode(mode) {
@@ -150,7 +160,7 @@ export class Engine {
     const c = toJson(command, '[Engine] Failed to deserialize command: ');
     const h = this._h();
     const id = asText(playerId);
-    return callWithTexts(h, [p, c], ([pn, cn]) => h.send_command_input(pn, id, cn));
+    return guarded(() => callWithTexts(h, [p, c], ([pn, cn]) => h.send_command_input(pn, id, cn)));
   }
 
   compute_bot_turn(players, playerId, persona) {
@@ -158,7 +168,7 @@ export class Engine {
     const h = this._h();
     const id = asText(playerId);
     const who = asText(persona);
-    return callWithTexts(h, [p], ([pn]) => h.compute_bot_turn_input(pn, id, who));
+    return guarded(() => callWithTexts(h, [p], ([pn]) => h.compute_bot_turn_input(pn, id, who)));
   }
 
   compute_bot_pending_action(players, playerId, pendingAction, persona) {
@@ -167,7 +177,7 @@ export class Engine {
     const h = this._h();
     const id = asText(playerId);
     const who = asText(persona);
-    return callWithTexts(h, [p, a], ([pn, an]) => h.compute_bot_pending_action_input(pn, id, an, who));
+    return guarded(() => callWithTexts(h, [p, a], ([pn, an]) => h.compute_bot_pending_action_input(pn, id, an, who)));
   }
 
   free() {

@@ -7,7 +7,6 @@ import { computeNetWorth } from '../economy/netWorth';
 import { computeTurfChains, getTurfChainMultiplier, type TurfChainEdge } from '../economy/turfChains';
 import { syncBoardToEngine } from '../engine';
 import type { ActiveHeadline, GameHooks } from '../hooks/GameHooks';
-import { CardCatalog, newCardInstanceId } from '../state/CardCatalog';
 import { GameLifecycle } from '../state/GameLifecycle';
 import type { GameState } from '../state/GameState';
 import { gameRulesStore } from '../state/gameRulesStore';
@@ -19,7 +18,8 @@ import { DEFAULT_DECK_ID, getStarterDeck, type SealKind, type StarterDeckSpec } 
 import { PLAYSTYLES, type PlaystyleMode } from './data/rivals';
 import { computeLandingPreview, type LandingPreview } from './landingPreview';
 import { computeMetaBonuses, type MetaBonuses, type RunMetaPort } from './meta';
-import { copyCard, createRunCardInstance, shuffleInPlace } from './runCards';
+import { copyCard, createRunCardInstance } from './runCards';
+import { drawToHand } from './runDeck';
 import { buildSeats, placeBossLandmarks } from './seating';
 import { hashSeed, newRunSeed, normalizeSeed, seededRandom } from './seed';
 import { actDust, runDust, settlementFigures, type SettleReason } from './settlement';
@@ -76,7 +76,6 @@ export interface RunOptions {
   extensions?: Partial<GameHooks>;
 }
 
-const MAX_DRAWS_PER_CALL = 16;
 const BOT_HAND = 3;
 const MIN_START_CASH = 600;
 
@@ -507,37 +506,16 @@ export class RoguelikeRunStore {
    * the human a shuffled copy of the run-deck cards not in the hand.
    */
   drawCardsToHand(player: ClientPlayer, size: number = this.targetHandSize, state?: GameState): void {
-    player.hand ??= [];
-    player.deck ??= [];
-    player.discardPile ??= [];
-    for (let draws = 0; draws < MAX_DRAWS_PER_CALL && player.hand.length < size; draws++) {
-      if (player.deck.length === 0 && !this.refillDeck(player, state)) return;
-      const card = player.deck.pop();
-      if (!card) return;
-      if (!card.id || player.hand.some((c) => c.id === card.id)) card.id = newCardInstanceId(card.cardId);
-      if (!player.isBot) {
+    drawToHand(player, size, {
+      runDeck: toRaw(this.runDeck), random: this.random, rng: state?.rng,
+      onHumanDraw: (card) => {
         this.refreshCardSeals(card);
         this.meta.recordDiscovered?.('card', card.cardId);
-      }
-      player.hand.push(card);
-    }
-  }
-
-  private refillDeck(player: ClientPlayer, state?: GameState): boolean {
-    if (player.discardPile.length > 0) {
-      player.deck.push(...shuffleInPlace(player.discardPile.splice(0), this.random));
-      if (!player.isBot && state) state.hooks.view.floatText?.(this.texts(state).deckReshuffled(), { playerId: player.id });
-      return true;
-    }
-    if (player.isBot) {
-      player.deck.push(CardCatalog.getRandomCard(state?.rng));
-      return true;
-    }
-    const inHand = new Set(player.hand.map((c) => c.id));
-    const rest = this.runDeck.filter((c) => !inHand.has(c.id)).map(copyCard);
-    if (rest.length === 0) return false;
-    player.deck.push(...shuffleInPlace(rest, this.random));
-    return true;
+      },
+      onHumanReshuffle: () => {
+        if (state) state.hooks.view.floatText?.(this.texts(state).deckReshuffled(), { playerId: player.id });
+      },
+    });
   }
 
   discardCardsFromHand(state: GameState, cardIds: readonly string[]): boolean {

@@ -8,3 +8,5 @@ if [ ! -x "$exe" ] || ! command -v xvfb-run >/dev/null; then
 fi
 echo "[bench] host: velmora-desktop under Xvfb"
 bash host/bench/host_bench.sh "$exe" 3
+echo "[bench] host: memory (RSS and PSS over all processes), start-up and engine time per WebAssembly tier"
+bash bench/host_memory.sh "$exe" 3

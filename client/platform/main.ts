@@ -8,7 +8,7 @@ import AppRoot from '../ui/AppRoot.vue';
 import { initLanguage } from '../ui/i18n';
 import { soundManager } from '../ui/sound';
 import AchievementToast from './achievements/AchievementToast.vue';
-import { PlatformManager } from './adapters/PlatformManager';
+import { applyProfileName, PlatformManager } from './adapters/PlatformManager';
 import { isEmbeddedWebView, registerServiceWorker } from './boot/serviceWorker';
 import { PRELOAD_RELOAD_KEY, selfHealReload } from './boot/selfHealing';
 import { isInsideDesktopHost, pageGlobals, queryParams, STEAM_BUILD, hasHostBridgeSync } from './env';
@@ -26,7 +26,10 @@ function startPlatform(): ReturnType<typeof platformServices> {
   if (plan.kind === 'new') services.slot.protectSavedRun();
   gameState.autoSaveWriter = persistenceAutoSaveWriter(Persistence,
     () => ({ localPlayerName: gameState.players.find((p) => !p.isBot)?.name ?? '' }), queryParams());
-  void PlatformManager.init();
+  // The profile name reaches the run's seat at the next act launch; a table already dealt gets it now.
+  void PlatformManager.init().then(() => {
+    if (applyProfileName(gameState.players, gameState.getLocalPlayerId(), PlatformManager.profileName())) gameState.sync();
+  });
   document.documentElement.setAttribute('data-theme', themeStore.theme);
   return services;
 }

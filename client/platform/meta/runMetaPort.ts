@@ -82,6 +82,8 @@ export function createRunSlot(meta: RoguelikeMeta, options: RunSlotOptions = {})
   let armed = false;
   let merged = false;
   let held: MidRunRecord | null = null;
+  // The run may report its end through both of its save paths; the history takes it once.
+  let lastRecorded = '';
   void meta.cloudMerged.then(() => {
     merged = true;
     if (!held) return;
@@ -110,6 +112,9 @@ export function createRunSlot(meta: RoguelikeMeta, options: RunSlotOptions = {})
       meta.clearSavedRun();
       const run = options.run?.();
       if (!run || (run.phase !== 'run_victory' && run.phase !== 'run_defeat')) return;
+      const key = [run.seed, run.phase, run.starterDeckId, run.actIndex, run.peakNetWorth, run.lastRunDustAwarded].join('|');
+      if (key === lastRecorded) return;
+      lastRecorded = key;
       const won = run.phase === 'run_victory';
       meta.lastRunDustEarned = run.lastRunDustAwarded;
       options.history?.append({

@@ -126,6 +126,23 @@ describe('host command wrappers', () => {
     expect(calls).toContainEqual(['steam_open_store_page', { appId: 480 }]);
   });
 
+  it('outside the host, fullscreen enters (true) and then leaves (false)', async () => {
+    const doc: { fullscreenElement: object | null; documentElement: object; exitFullscreen(): Promise<void> } = {
+      fullscreenElement: null,
+      documentElement: { requestFullscreen: async () => { doc.fullscreenElement = {}; } },
+      exitFullscreen: async () => { doc.fullscreenElement = null; },
+    };
+    (globalThis as { document?: unknown }).document = doc;
+    try {
+      expect(await bridge.toggleFullscreen()).toBe(true);
+      expect(doc.fullscreenElement).not.toBeNull();
+      expect(await bridge.toggleFullscreen()).toBe(false);
+      expect(doc.fullscreenElement).toBeNull();
+    } finally {
+      delete (globalThis as { document?: unknown }).document;
+    }
+  });
+
   it('store pages and the browser fallback', async () => {
     expect(bridge.storePageUrl(2400)).toBe('https://store.steampowered.com/app/2400/');
     expect(bridge.storePageUrl(480)).not.toContain('store.steampowered.com');

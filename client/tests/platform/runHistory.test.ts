@@ -51,6 +51,7 @@ describe('run slot and meta port', () => {
       seed: '77', deckId: 'property_tycoon', campaignMode: 'demo_3', ascensionLevel: 2, actsCleared: 3, won: true,
       peakNetWorth: 98765, dust: 310, relics: ['lucky_coin'], date: 1234,
     }]);
+    slot.clear();
     run.phase = 'playing';
     slot.clear();
     expect(history.entries).toHaveLength(1);

@@ -16,6 +16,7 @@ import { spreadTokens, type CornerOffset } from './corners';
 import { panLimits } from './diorama';
 import { EffectLayer } from './effects';
 import { BoardGeometry, type WorldPoint } from './geometry';
+import { LIGHT_SCALE, useVertexLighting } from './materials';
 import { Overlay } from './overlay';
 import { SCENE } from './palette';
 import { TileMarks } from './tileMarks';
@@ -112,6 +113,7 @@ export class BoardScene {
       renderer = new WebGLRenderer({ antialias: false, powerPreference: 'high-performance' });
     }
     const light = mobile || this.softwareGl;
+    useVertexLighting(this.softwareGl);
     this.renderer = renderer;
     this.renderer.setPixelRatio(Math.min(window.devicePixelRatio || 1, light ? 1.5 : 2));
     if (this.softwareGl) this.renderer.setPixelRatio(1);
@@ -128,8 +130,8 @@ export class BoardScene {
     });
 
     // Light intensities are tuned for the physical light units of the renderer (π × the classic values).
-    this.scene.add(new AmbientLight(SCENE.ambient, 1.38 * Math.PI * 0.42));
-    const sun = new DirectionalLight(SCENE.sun, 1.32 * Math.PI * 0.42);
+    this.scene.add(new AmbientLight(SCENE.ambient, 1.38 * LIGHT_SCALE));
+    const sun = new DirectionalLight(SCENE.sun, 1.32 * LIGHT_SCALE);
     sun.position.set(20, 40, 20);
     sun.castShadow = !light;
     sun.shadow.mapSize.set(2048, 2048);

@@ -1,6 +1,6 @@
 // Street traffic along the roads and one flyer at a time crossing the sky.
 import {
-  BoxGeometry, Color, Group, InstancedMesh, Mesh, MeshStandardMaterial, Object3D, SphereGeometry, type Scene,
+  BoxGeometry, Color, Group, InstancedMesh, Mesh, Object3D, SphereGeometry, type Material, type Scene,
 } from 'three';
 import type { BoardGeometry, WorldPoint } from './geometry';
 import { gradientMaterial } from './materials';
@@ -173,8 +173,8 @@ export class Traffic {
   }
 
   private buildFlyers(): void {
-    const mat = (hex: string) => new MeshStandardMaterial({ color: hex, roughness: 0.6 });
-    const part = (geo: BoxGeometry | SphereGeometry, m: MeshStandardMaterial, x: number, y: number, z: number, sx: number, sy: number, sz: number) => {
+    const mat = (hex: string) => gradientMaterial(hex);
+    const part = (geo: BoxGeometry | SphereGeometry, m: Material, x: number, y: number, z: number, sx: number, sy: number, sz: number) => {
       const mesh = new Mesh(geo, m);
       mesh.position.set(x, y, z);
       mesh.scale.set(sx, sy, sz);

@@ -1,5 +1,6 @@
 // Board lab: one act's table (real engine, real turn flow, real run) on the 3D board alone, for
-// screenshots, the browser journeys and the frame-time benchmark. Query: ?act=0..7&board=3d|2d&seed=n.
+// screenshots and the frame-time benchmark. Query: ?act=0..7|largest&board=3d|2d&seed=n; with &bench=1
+// a still table (no engine, no turns) whose four tokens walk when the benchmark asks.
 import '../../theme/tokens.css';
 import { createApp, h, reactive, ref } from 'vue';
 import { ensureEngineInitialized } from '../../../core/engine';
@@ -7,18 +8,64 @@ import { installRun } from '../../../core/run/install';
 import { RoguelikeRunState } from '../../../core/run/instance';
 import { gameState } from '../../../core/state/instance';
 import { installTurnFlow } from '../../../core/turn/TurnFlow';
+import { ACTS } from '../../../core/run';
+import { getBoardTopology } from '../../../core/board/topologies';
+import { ActionQueue } from '../../../core/queue/ActionQueue';
+import { createSeat } from '../../../core/state/PlayerStore';
+import { TIMING_CONFIG } from '../../../core/turn/timing';
+import { consoleLogger } from '../../../core/turn/logger';
 import BoardView from '../../board/BoardView.vue';
 import { prepareUi } from '../../boot';
 import { translate } from '../../i18n';
 import { uiState } from '../../state/uiState';
 
 const params = new URLSearchParams(location.search);
-const act = Math.max(0, Math.min(7, Number(params.get('act') ?? 0) || 0));
+const largestAct = () => ACTS.slice(0, 8).reduce((best, a, i) =>
+  (getBoardTopology(a.topologyId).nodes.length > getBoardTopology(ACTS[best]!.topologyId).nodes.length ? i : best), 0);
+const act = params.get('act') === 'largest' ? largestAct() : Math.max(0, Math.min(7, Number(params.get('act') ?? 0) || 0));
 const seed = Number(params.get('seed') ?? 7) || 7;
 const ui = reactive({ picks: [] as string[], ready: false });
 
+/** A still table on the act's board: four seats on the start, a queue no turn flow drives. */
+function benchTable(): void {
+  const state = gameState;
+  const topologyId = ACTS[act]!.topologyId;
+  state.currentTopologyId = topologyId;
+  state.boardStore.initBoard(topologyId);
+  const start = getBoardTopology(topologyId).startNodeId;
+  state.players = [0, 1, 2, 3].map((i) => {
+    const seat = createSeat({ id: i === 0 ? 'p1' : `b${i}`, name: i === 0 ? 'You' : `Rival ${i}`, isBot: i > 0, modelId: i, money: 1500 });
+    seat.position = start;
+    seat.visualPosition = start;
+    return seat;
+  });
+  const queue = new ActionQueue();
+  queue.attach(state, {
+    timing: TIMING_CONFIG, delayScale: () => 1, isFast: () => false, ping: () => {}, handleBotPendingAction: () => {},
+    logger: { ...consoleLogger, debug: () => {} },
+  });
+  state.actionQueue = queue;
+  // The lite board completes each move 180 ms after it is asked for.
+  if (params.get('board') === '2d') queue.onHopWait((id) => setTimeout(() => queue.notifyHopComplete(id), 180));
+  const walkAll = (hops: number): void => {
+    for (const p of state.players) {
+      const path = [p.position];
+      for (let i = 0; i < hops; i++) path.push(state.getSpace(path[path.length - 1]!)?.nextNodes[0] ?? path[path.length - 1]!);
+      p.position = path[path.length - 1]!;
+      queue.push({ type: 'MOVE', playerId: p.id, payload: { prevPos: path[0]!, targetPos: p.position, path }, description: 'bench walk' });
+    }
+  };
+  const idle = () => queue.queue.length === 0 && !queue.isProcessing;
+  (window as unknown as { __lab: unknown }).__lab = { state, queue, walkAll, idle, act, ui };
+}
+
 async function start(): Promise<void> {
   await prepareUi();
+  if (params.get('bench')) {
+    benchTable();
+    mountBoard();
+    return;
+  }
   const state = gameState;
   Object.assign(state.delegates, { localizeSpaceName: (n: string) => translate(n) });
   const flow = installTurnFlow(state, { delayScale: 1 });
@@ -29,6 +76,11 @@ async function start(): Promise<void> {
   if (act > 0) await run.launchAct(state, act, 1500);
   const lab = { state, run, flow, ui };
   (window as unknown as { __lab: typeof lab }).__lab = lab;
+  mountBoard();
+}
+
+function mountBoard(): void {
+  const state = gameState;
   const pickPrompt = () => {
     const p = state.actionQueue.activeVisualPrompt ?? state.pendingAction;
     return p && p.type === 'selectTarget' ? p : null;

@@ -31,7 +31,7 @@ export async function relicTable(options: { act?: number; ports?: RelicPorts; he
     boardStore: new BoardStore(), actionQueue: createInertActionQueue(), timers: new NamedTimerRegistry(),
     rng: new DeterministicRngSource(3),
   });
-  const relics = new RelicSystem(options.ports);
+  const relics = new RelicSystem({ detectPassStart: true, ...options.ports });
   const run = createRoguelikeRunState({ random: lcg(11) });
   state.hooks.register(run.hookEntries());
   installRelics(state, run, relics);

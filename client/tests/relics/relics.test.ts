@@ -64,6 +64,9 @@ const ROWS: Array<{ relic: string[]; hook: Hook; setup?: Hook; cash: number; bos
   { relic: ['crossroads_tollgate'], hook: (t) => t.run.onCrossroadsChosen(t.state, t.human), cash: 0, pool: 180 },
   { relic: ['start_bonus_bell'], hook: (t) => t.run.onPassStart(t.state, t.human), cash: 500, shields: 1 },
   { relic: ['central_bank_swap'], hook: (t) => t.run.onPassStart(t.state, t.human), cash: 0, pool: 400 },
+  { relic: ['private_jet_charter', 'tarot_prism'], hook: card('chariot'), cash: Math.round(520 * 1.6) },
+  { relic: ['golden_ratio_spiral', 'private_jet_charter'], hook: card('chariot'), setup: (t) => { t.run.totalCardsPlayed = 4; }, cash: 520 * 2.5 },
+  { relic: ['start_bonus_bell'], hook: card('wands_2', { path: ['n1', 'start', 'n2'] }), cash: 500, shields: 1 },
   { relic: ['commercial_lease_lock'], hook: (t) => t.run.onPropertyInvested(t.state, t.human, t.estates[0]!.id, 100),
     setup: (t) => { t.human.shields = 5; }, cash: 500, shields: 5 },
 ];
@@ -81,6 +84,19 @@ describe('relics through their hooks on one small table', () => {
     if (row.pool !== undefined) for (const s of t.estates) expect(s.investmentPool).toBe(1000 + row.pool);
     if (row.shields !== undefined) expect(t.human.shields).toBe(row.shields);
     if (row.cash > 0 && row.relic.length === 1) expect(t.relics.lastTriggeredRelicId).toBe(row.relic[0]);
+  });
+
+  it('a rival landing in the human\'s turf chain pays a bonus toll', async () => {
+    const t = await relicTable();
+    const pair = t.state.board.find((s) => s.type === 'property' && t.state.getSpace(s.nextNodes[0] ?? '')?.type === 'property')!;
+    for (const s of [pair, t.state.getSpace(pair.nextNodes[0]!)!]) {
+      Object.assign(s, { ownerId: 'p1', level: 1, investmentPool: 1000, investorShares: { p1: 1000 } });
+    }
+    t.run.refreshTurfChains(t.state);
+    const [h, b] = [t.human.money, t.boss.money];
+    t.run.onRivalLandedOnProperty(t.state, t.boss, pair.id);
+    // max(80, round(max(150, pool) × 0.22 × (1.35 − 1)))
+    expect([t.human.money - h, t.boss.money - b]).toEqual([80, -80]);
   });
 
   it('pays nothing for a bot or outside the playing phase', async () => {

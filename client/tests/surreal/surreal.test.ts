@@ -185,3 +185,37 @@ describe('the run\'s surreal operations', () => {
     expect([t.run.lexicalCharges, t.run.signsTwistedThisRun]).toEqual([1, 1]);
   });
 });
+
+describe('saving and resuming', () => {
+  it('the snapshot keeps thoughts, cabinet, charges and twists; a resumed act starts its world with the saved charges', async () => {
+    const { createGame } = await import('../../core/createGame');
+    const { memoryRunSaveStore } = await import('../../core/run/snapshot');
+    const { createRunRules } = await import('../../core/relics');
+    const saves = memoryRunSaveStore();
+    const first = createGame({ mode: 'headless', saves, hooks: createRunRules().hooks });
+    await first.run.startNewRun(first.state, { tableMode: 'duel_1v1', seed: 'SAVE1' });
+    const rules = createRunRules();
+    rules.surreal.initSurrealWorldForAct(first.state, first.run, 1);
+    first.run.discoveredThoughts = ['tulip_alchemy', 'pavlov_velvet'];
+    expect(rules.surreal.equipThoughtInCabinet(first.run, 'pavlov_velvet')).toBe(true);
+    first.run.internalizedThoughts = ['tulip_alchemy'];
+    const signed = rules.surreal.world(first.run)!.tiles.find((x) => x.signboard)!;
+    expect(rules.surreal.twistSignboardOnSpace(first.state, first.run, signed.spaceId)).toBe(true);
+    first.run.lexicalCharges = 4;
+    // The twist itself births the treadmill thought, which takes the next free slot.
+    expect(first.run.discoveredThoughts).toEqual(['tulip_alchemy', 'pavlov_velvet', 'enter_wait_existentialism']);
+    const slots = JSON.parse(JSON.stringify(first.run.thoughtCabinetSlots));
+    expect(slots.map((x: { thoughtId: string }) => x.thoughtId)).toEqual(['pavlov_velvet', 'enter_wait_existentialism']);
+    first.run.persistMidRunSnapshot(first.state, false);
+    first.dispose();
+
+    const second = createGame({ mode: 'headless', saves, hooks: createRunRules().hooks });
+    expect(await second.run.resumeSavedRun(second.state)).toBe(true);
+    expect(second.run.discoveredThoughts).toEqual(['tulip_alchemy', 'pavlov_velvet', 'enter_wait_existentialism']);
+    expect(second.run.internalizedThoughts).toEqual(['tulip_alchemy']);
+    expect(second.run.thoughtCabinetSlots).toEqual(slots);
+    expect([second.run.signsTwistedThisRun, second.run.lexicalCharges]).toEqual([1, 4]);
+    expect((second.run.surrealWorld as SurrealWorld).lexicalCharges).toBe(4);
+    second.dispose();
+  });
+});

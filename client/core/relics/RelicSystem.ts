@@ -39,7 +39,7 @@ export interface RelicPorts {
   surrealShock?(state: GameState, run: RoguelikeRunStore, player: ClientPlayer, card: CardInstance, reversed: boolean,
     path: string[]): void;
   now?(): number;
-  /** Look for the start in the walked path of a card play (when no one else reports passes of the start). */
+  /** Look for the start in the walked path of a card play (tables that do not report merged move paths). */
   detectPassStart?: boolean;
 }
 

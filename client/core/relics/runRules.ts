@@ -19,7 +19,7 @@ export interface RunRules {
 }
 
 export interface RunRulesOptions {
-  /** Look for the start in a card play's walked path (when nothing else reports passes of the start). */
+  /** Look for the start in every merged move path of the human (when nothing else reports passes of the start). */
   detectPassStart?: boolean;
   now?(): number;
 }
@@ -30,7 +30,6 @@ export function createRunRules(options: RunRulesOptions = {}): RunRules {
   const pranks = new PrankSystem({ onPrankExecuted: (state, player, kind) => bound?.notePrankExecuted(state, player, kind) });
   const relics: RelicSystem = new RelicSystem({
     now: options.now,
-    detectPassStart: options.detectPassStart ?? true,
     plantTrapAhead: (state, boss) => { pranks.plantStreetTrap(state, boss, 'banana_trap'); },
     surrealShock: (state, run, player, card, reversed, path) => { surreal.executeSurrealShockOnCardPlay(state, run, player, card, reversed, path); },
   });
@@ -52,6 +51,13 @@ export function createRunRules(options: RunRulesOptions = {}): RunRules {
     botStepDelta: (_state, run, bot) => surreal.botStepDelta(run, bot.id),
     onBotStepDeltaUsed: (_state, run, bot) => { surreal.consumeBotShortenedStepDelta(run, bot.id); },
     onFateNudgeUsed: (_state, run, player) => surreal.onFateNudgeUsed(run, player),
+    // Every merged move reports its path: audits and scandals bleed, and a human passing the start is paid.
+    handleMovePathPranks: (state, playerId, path) => {
+      pranks.handleMovePathPranks(state, playerId, path);
+      const player = state.getPlayer(playerId);
+      if (options.detectPassStart !== false && bound && player && !player.isBot
+        && path.slice(1).some((id) => state.getSpace(id)?.type === 'start')) bound.onPassStart(state, player);
+    },
     // A skid on black ice comes first; a street trap only fires where the token really stops.
     tileTrapBeforeResolve: (state, player, multiplier) => surreal.applyPendingSkid(state, player, multiplier)
       || pranks.checkAndTriggerTileTrapBeforeResolve(state, player, multiplier),

@@ -249,3 +249,19 @@ describe('boss traits', () => {
     expect(bossNextIntent('steady', 0).tip.en).toBe('Counter: Claim 2–3 adjacent spots first for a Viral Turf Chain!');
   });
 });
+
+describe('passing the start', () => {
+  it('a human move whose merged path crosses the start pays the pass-start relics once; a bot\'s does not', async () => {
+    const { createRunRules } = await import('../../core/relics');
+    const t = await relicTable();
+    const rules = createRunRules();
+    rules.bind(t.run);
+    t.run.relics = ['start_bonus_bell'];
+    const start = t.state.board.find((s) => s.type === 'start')!.id;
+    const [a, b] = t.state.board.filter((s) => s.type === 'property');
+    rules.hooks.handleMovePathPranks!(t.state, 'p1', [a!.id, start, b!.id]);
+    rules.hooks.handleMovePathPranks!(t.state, 'p1', [a!.id, b!.id]);
+    rules.hooks.handleMovePathPranks!(t.state, 'b1', [a!.id, start, b!.id]);
+    expect([t.human.money, t.human.shields]).toEqual([1500, 1]);
+  });
+});

@@ -161,6 +161,12 @@ describe('route labels', () => {
     expect(placed[0]!.cy).toBe(268);
   });
 
+  it('flips a label whose other side only touches its neighbour (projected coordinates carry rounding)', () => {
+    const y = 482.5929545901816;
+    const placed = placeRouteLabels([{ x: 689.59, y, dirY: 0.16 }, { x: 590.41, y, dirY: 0.16 }]);
+    expect(placed.map((p) => p.side)).toEqual(['below', 'above']);
+  });
+
   it('keeps a label in place when both sides are taken', () => {
     const placed = placeRouteLabels([
       { x: 0, y: 0, dirY: -1 }, { x: 0, y: 0, dirY: 1 }, { x: 10, y: 0, dirY: -1 },

@@ -23,8 +23,9 @@ function centreOf(l: RouteLabelInput, side: LabelSide): PlacedLabel {
   return { side, cx: l.x, cy: side === 'above' ? l.y - half : l.y + half };
 }
 
+/** Boxes that merely touch (within half a pixel) do not overlap. */
 function overlaps(a: PlacedLabel, b: PlacedLabel): boolean {
-  return Math.abs(a.cx - b.cx) < LABEL_BOX.width && Math.abs(a.cy - b.cy) < LABEL_BOX.height;
+  return Math.abs(a.cx - b.cx) < LABEL_BOX.width - 0.5 && Math.abs(a.cy - b.cy) < LABEL_BOX.height - 0.5;
 }
 
 /**

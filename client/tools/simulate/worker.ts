@@ -1,5 +1,6 @@
 // One simulator worker: plays the runs it is sent, one at a time, and posts each record back.
 import { parentPort } from 'node:worker_threads';
+import { createRunRules } from '../../core/relics/runRules';
 import { playRun, type RunPlayOptions } from '../../core/sim/runPlayer';
 
 if (!parentPort) throw new Error('[Simulate] the worker must run in a worker thread');
@@ -14,6 +15,7 @@ port.on('message', (job: { id: number; options: RunPlayOptions } | null) => {
     port.close();
     return;
   }
-  void playRun(job.options).then((record) => port.postMessage({ id: job.id, record }));
+  // Each run gets its own rules (relics, boss traits, surreal layer, pranks), as the page's run has.
+  void playRun({ hooks: createRunRules().hooks, ...job.options }).then((record) => port.postMessage({ id: job.id, record }));
 });
 port.postMessage({ ready: true });

@@ -4,6 +4,7 @@ import type { CardInstance, PendingAction } from '../../core/state/types';
 import {
   computeRollingCashStep, dialogForPrompt, fanLayout, localPrompt, routeCards, routeTarget, slotSize,
 } from '../../ui/hand/handLogic';
+import { tipStep } from '../../ui/hud/quickTips';
 
 const card = (id: string, cardId = id): CardInstance => ({ id, cardId, name: cardId, name_en: cardId, name_zh: cardId,
   rankedMode: { desc_en: '', desc_zh: '', effects: [] } });
@@ -102,5 +103,14 @@ describe('the local player\'s prompt', () => {
     ['spaceEventDialog', 'SpaceEventModal'], ['choose_path', null], ['buy_property', 'EconomyModal'],
   ])('%s is answered by %s', (type, dialog) => {
     expect(dialogForPrompt({ type })).toBe(dialog);
+  });
+});
+
+describe('quick tips', () => {
+  it.each([
+    ['playing', 0, 0, 1], ['playing', 1, 0, 2], ['playing', 1, 1, 3], ['playing', 2, 0, 3], ['playing', 3, 0, 'done'],
+    ['shop', 0, 0, 'done'],
+  ] as const)('%s after %i cards and %i reversals: step %s', (phase, cards, rev, step) => {
+    expect(tipStep(phase, cards, rev)).toBe(step);
   });
 });

@@ -1,6 +1,6 @@
 // The play page's board in Chromium with software GL: the 3D view draws, walks the human's token hop by
-// hop in the path's order before the landing, opens the inspector and resolves a target from a click;
-// without WebGL the lite board takes over and the game goes on.
+// hop in the path's order before the landing, opens the inspector, resolves a target from a click and
+// survives one lost context (not two); without WebGL the lite board takes over and the game goes on.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtemp, rm } from 'node:fs/promises';
@@ -162,6 +162,26 @@ test('3D board: first frame, hops in path order before the landing, inspector an
     assert.equal(picked[1], 'selectTarget');
     assert.ok(await page.evaluate((id) => !!window.__VELMORA_BOARD3D__.game.getSpace(id), picked[0]));
     if (again) assert.equal(picked[0], tile.id);
+
+    // One lost WebGL context: the view starts over once the context is back. A second loss within 10 s
+    // hands the board to the lite view.
+    const loseContext = (restore) => page.evaluate(async (restoreAfter) => {
+      const scene = window.__VELMORA_BOARD3D__;
+      scene.__stale = true;
+      const ext = scene.renderer.getContext().getExtension('WEBGL_lose_context');
+      ext.loseContext();
+      if (restoreAfter) {
+        await new Promise((r) => setTimeout(r, 200));
+        ext.restoreContext();
+      }
+    }, restore);
+    await loseContext(true);
+    await page.waitForFunction(() => window.__VELMORA_BOARD3D__ && !window.__VELMORA_BOARD3D__.__stale
+      && window.__VELMORA_BOARD3D__.stats.frames > 0, null, { timeout: 20000 });
+    assert.equal(await page.locator('[data-board-kind]').getAttribute('data-board-kind'), '3d');
+    await loseContext(false);
+    await page.waitForSelector('[data-board-kind="2d"]', { timeout: 20000 });
+    await page.waitForSelector('[data-board="2d"]', { timeout: 20000 });
   });
 });
 

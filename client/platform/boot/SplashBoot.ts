@@ -45,10 +45,10 @@ export class SplashBoot {
 
   constructor(private readonly page: SplashPage, private readonly view: SplashView, private readonly texts: SplashTexts) {}
 
-  private progress(percent: number, stage: StageKey): void {
+  private progress(percent: number, stage: StageKey, suffix = ''): void {
     if (percent < this.percent || this.dismissed) return;
     this.percent = percent;
-    this.view.show(statusLine(this.texts.stages[stage], percent), percent);
+    this.view.show(statusLine(this.texts.stages[stage], percent) + suffix, percent);
   }
 
   private later(ms: number, fn: () => void): void {
@@ -56,7 +56,7 @@ export class SplashBoot {
   }
 
   start(): void {
-    this.progress(15, 'init');
+    this.progress(15, 'init', '...');
     this.later(FAIL_OPEN_MS, () => this.dismiss());
     const manifest = this.page.manifest();
     if (!manifest) {

@@ -8,7 +8,7 @@ test('boot page: Russian splash, game mounted, splash removed, no page errors', 
   await withPage(async ({ page, url, errors }) => {
     await page.goto(`${url}?lang=RU`);
     const status = await page.locator('[data-splash-status]').textContent();
-    assert.match(status ?? '', /\(\d+%\)$/);
+    assert.match(status ?? '', /\(\d+%\)(\.\.\.)?$/);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
     await page.waitForFunction(() => window.__VELMORA_BOOTED__ === true, null, { timeout: 30000 });
     // Dismissal: board and hand, or 3000 ms after boot; the layer is gone after its fade.

@@ -74,7 +74,7 @@ describe('splash stages and dismissal', () => {
     const page = fakePage(manifest);
     const view = fakeView();
     new SplashBoot(page, view, en).start();
-    expect(view.shown.slice(0, 2)).toEqual([[`${en.stages.init} (15%)`, 15], [`${en.stages.s28} (28%)`, 28]]);
+    expect(view.shown.slice(0, 2)).toEqual([[`${en.stages.init} (15%)...`, 15], [`${en.stages.s28} (28%)`, 28]]);
     expect(page.entryLoads).toBe(1);
     page.emit('velmora:booted');
     await vi.advanceTimersByTimeAsync(880);

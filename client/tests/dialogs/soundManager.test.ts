@@ -109,6 +109,20 @@ describe('SoundManager', () => {
     expect(audio.src).toBe(`blob:${unit.currentTrack}`);
   });
 
+  it('moves on after a track fails to load, three times at most', async () => {
+    const { ctx } = fakeContext();
+    const tried: string[] = [];
+    vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    const unit = new SoundManager({
+      createContext: () => ctx, createAudio: fakeAudio, storage: null, events: null, random: () => 0.2,
+      resolveSource: async (t) => { tried.push(t); throw new Error('404'); },
+    });
+    await unit.init();
+    for (let i = 0; i < 10; i += 1) await Promise.resolve();
+    expect(tried).toHaveLength(4); // the first track and three moves on
+    expect(new Set(tried).size).toBeGreaterThan(1);
+  });
+
   it('reads stored preferences, ignoring invalid fields, and clamps the volume', () => {
     expect(loadAudioPrefs(memoryStorage({ [AUDIO_PREFS_KEY]: '{"isMuted":"yes","ambientEnabled":false,"volume":7}' })))
       .toEqual({ isMuted: false, ambientEnabled: false, volume: 1 });

@@ -352,7 +352,7 @@ export class SoundManager {
 
   private onTrackError(): void {
     this.trackErrors += 1;
-    if (this.trackErrors >= MAX_TRACK_ERRORS || !this.musicWanted) return;
+    if (this.trackErrors > MAX_TRACK_ERRORS || !this.musicWanted) return;
     void this.playTrack(pickNextTrack(this.trackIndex, this.opts.random), true);
   }
 

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { TopologyNode } from '../../core/board/types';
+import type { Space, TopologyNode } from '../../core/board/types';
+import { stakeBadge } from '../../ui/board3d/overlay';
 import { getBoardTopology } from '../../core/board/topologies';
 import { ORTHOGONAL_PRESETS } from '../../core/board/presets';
 import { cornerOffsets, spreadTokens } from '../../ui/board3d/corners';
@@ -210,5 +211,27 @@ describe('camera', () => {
     let frames = 0;
     while (s > 0 && frames < 200) { s = decayShake(s, 1 / 60); frames++; }
     expect(frames).toBe(29);
+  });
+});
+
+describe('landmark stake badge', () => {
+  const space = (over: Partial<Space>): Space => ({
+    id: 's', name: 'Tower', type: 'property', color: 'midtown', price: 200, baseRent: 20, ownerId: null, level: 0,
+    modifiers: [], nextNodes: [], ...over,
+  });
+  it.each([
+    ['nothing of mine', space({ ownerId: 'b1' }), 0, undefined, null],
+    ['a stake in an unowned pool', space({ investmentPool: 700, investorShares: { p1: 2 } }), 0, undefined, '★2'],
+    ['a grand pool (three investors)', space({ investmentPool: 300, investorShares: { p1: 1, b1: 1, b2: 1 } }), 0, undefined, '👑'],
+    ['my chain of two', space({ ownerId: 'p1', level: 1 }), 2, undefined, /^🔗×/],
+    ['my chain of three', space({ ownerId: 'p1', level: 1 }), 3, undefined, /^👑×/],
+    ['a rival chain', space({ ownerId: 'b1', level: 1 }), 3, undefined, null],
+    ['a spirit spire anywhere', space({ ownerId: 'b1' }), 0, 'spirit_spire', '🔮Spire'],
+    ['a wealth monolith', space({ ownerId: 'p1' }), 2, 'wealth_monolith', '💎×1.3'],
+  ] as const)('%s', (_n, s, chain, monument, expected) => {
+    const badge = stakeBadge(s, 'p1', chain, monument);
+    if (expected === null) expect(badge).toBeNull();
+    else if (typeof expected === 'string') expect(badge?.text).toBe(expected);
+    else expect(badge?.text).toMatch(expected);
   });
 });

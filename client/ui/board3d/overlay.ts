@@ -15,6 +15,7 @@ import type { BoardGeometry } from './geometry';
 import { playerColour } from './palette';
 import { drawnTokenPicture, landmarkPictureFor, landmarkPictureUrl, probePicture, tokenModel, type TokenModel } from './pictures';
 import { directionAnchor, placeRouteLabels } from './routeLabels';
+import { getTurfChainMultiplier } from '../../core/economy/turfChains';
 import type { TokenMotion } from './tokenMotion';
 
 interface Anchor {
@@ -83,6 +84,35 @@ export function poolBadgeColour(space: Space, localId: string): string {
   if (mine && shares.length > 1) return '#f59e0b';
   if (mine) return '#10b981';
   return '#38bdf8';
+}
+
+/** Investors with a positive stake in a space. */
+function investors(space: Space): string[] {
+  return Object.entries(space.investorShares ?? {}).filter(([, n]) => Number(n) > 0).map(([id]) => id);
+}
+
+export interface StakeBadge {
+  text: string;
+  glow: 'spire' | 'monolith' | null;
+}
+
+/**
+ * The small badge over a landmark the local player has a hand in: a stake in an unowned space, a turf
+ * chain of two or more it owns or shares, or an evolved monument. Null when none applies.
+ */
+export function stakeBadge(space: Space, localId: string, chainSize: number, monument: string | undefined): StakeBadge | null {
+  const mine = space.ownerId === localId || investors(space).includes(localId);
+  const stakeInUnowned = !space.ownerId && investors(space).includes(localId);
+  const inMyChain = chainSize >= 2 && mine;
+  if (!stakeInUnowned && !inMyChain && !monument) return null;
+  if (monument === 'spirit_spire') return { text: '🔮Spire', glow: 'spire' };
+  if (monument === 'wealth_monolith') return { text: '💎×1.3', glow: 'monolith' };
+  const mult = getTurfChainMultiplier(chainSize).toFixed(1).replace(/\.0$/, '');
+  if (chainSize >= 3) return { text: `👑×${mult}`, glow: null };
+  if (chainSize === 2) return { text: `🔗×${mult}`, glow: null };
+  const level = poolLevel(space);
+  const grand = space.isGiantLandmark === true || level >= 5 || investors(space).length >= 3;
+  return { text: grand ? '👑' : `★${level}`, glow: null };
 }
 
 export class Overlay {
@@ -192,6 +222,12 @@ export class Overlay {
         this.props.push(a);
       });
     }
+  }
+
+  /** Landmark anchor of a space, if it has a landmark. */
+  private siteOf(spaceId: string): { x: number; z: number } | null {
+    const site = this.city?.landmarks.find((l) => l.node.id === spaceId);
+    return site ? site.anchor : null;
   }
 
   hopSound(_playerId: string): void {
@@ -362,6 +398,24 @@ export class Overlay {
         const text = `★${poolLevel(s)}`;
         if (a.el.textContent !== text) a.el.textContent = text;
         a.el.style.setProperty('--badge', colour);
+      }
+      const site = this.siteOf(s.id);
+      const chainSize = f.run?.active ? f.run.turfChainSizeBySpaceId[s.id] ?? 0 : 0;
+      const monument = f.run?.active ? f.run.evolvedMonumentsBySpaceId[s.id] : undefined;
+      const stake = site && f.inputs.pickableSpaceIds.size === 0 && f.inputs.inspectedSpaceId !== s.id
+        ? stakeBadge(s, f.localId, chainSize, monument) : null;
+      if (stake && site) {
+        const key = `stake:${s.id}`;
+        keep.add(key);
+        const a = this.upsert(this.badges, this.layers.badges, key, () => {
+          const b = el('button', 'b3d-anchor b3d-stake');
+          b.addEventListener('click', (e) => { e.stopPropagation(); soundManager.playClick(); this.handlers.onTileClick(s.id); });
+          return b;
+        });
+        a.x = site.x; a.y = 0.36; a.z = site.z;
+        a.el.classList.toggle('glow-spire', stake.glow === 'spire');
+        a.el.classList.toggle('glow-monolith', stake.glow === 'monolith');
+        if (a.el.textContent !== stake.text) a.el.textContent = stake.text;
       }
       const traps = (s.modifiers ?? []).map((m) => ({ m, spec: TRAPS[String(m.type ?? m.modifier_type ?? '')] })).filter((x) => !!x.spec);
       traps.slice(0, 2).forEach(({ m, spec }, i) => {

@@ -6,15 +6,22 @@ import type { CampaignMode, TableMode } from '../../core/run';
 import type { PolicyName } from '../../core/sim/policies';
 import { playRun, type RunRecord } from '../../core/sim/runPlayer';
 
+type Case = { campaignMode: CampaignMode; tableMode: TableMode; deckId: string; ascensionLevel: number; policy: PolicyName };
 const DECKS: Array<[string, number]> = [['wall_st_standard', 0], ['paparazzi_bandit', 3], ['golden_midas_deck', 8]];
-const CASES: Array<{ campaignMode: CampaignMode; tableMode: TableMode; deckId: string; ascensionLevel: number; policy: PolicyName }> = [];
-for (const campaignMode of ['demo_3', 'world_tour_8'] as const) {
-  for (const tableMode of ['party_4', 'duel_1v1'] as const) {
-    for (const [deckId, ascensionLevel] of DECKS) {
-      for (const policy of ['greedy', 'random'] as const) CASES.push({ campaignMode, tableMode, deckId, ascensionLevel, policy });
-    }
+const CASES: Case[] = [];
+// The short campaign over every table size, deck (with its ascension) and policy…
+for (const tableMode of ['party_4', 'duel_1v1'] as const) {
+  for (const [deckId, ascensionLevel] of DECKS) {
+    for (const policy of ['greedy', 'random'] as const) CASES.push({ campaignMode: 'demo_3', tableMode, deckId, ascensionLevel, policy });
   }
 }
+// …and the world tour on a spread of them (its runs are long: kept few so the soak stays short).
+CASES.push(
+  { campaignMode: 'world_tour_8', tableMode: 'party_4', deckId: 'wall_st_standard', ascensionLevel: 0, policy: 'greedy' },
+  { campaignMode: 'world_tour_8', tableMode: 'duel_1v1', deckId: 'paparazzi_bandit', ascensionLevel: 3, policy: 'random' },
+  { campaignMode: 'world_tour_8', tableMode: 'party_4', deckId: 'golden_midas_deck', ascensionLevel: 8, policy: 'random' },
+  { campaignMode: 'world_tour_8', tableMode: 'duel_1v1', deckId: 'prank_syndicate', ascensionLevel: 5, policy: 'greedy' },
+);
 
 describe('soak: whole runs', () => {
   it(`plays ${CASES.length} runs from the start through the shops to their end`, async () => {

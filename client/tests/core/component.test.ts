@@ -43,6 +43,9 @@ describe('a component watching the core', () => {
     expect(reactive({ s: game.state }).s).toBe(game.state);
     expect(ref(game.run).value.phase).toBe('inactive');
 
+    // One queue from construction on: what a component captured is the queue that plays.
+    const captured = game.state.actionQueue;
+    expect(captured).toBe(game.queue);
     const wrapper = mount(Status, { props: { game } });
     expect(wrapper.find('.run').text()).toBe('empty');
 
@@ -50,6 +53,7 @@ describe('a component watching the core', () => {
     await game.driver!.waitForHuman();
     await nextTick();
     const human = game.state.getLocalPlayer()!;
+    expect(game.state.actionQueue).toBe(captured);
     expect(wrapper.find('.run').text()).toBe('seated');
     expect(wrapper.find('.phase').text()).toBe('WAITING_FOR_INPUT');
     expect(wrapper.find('.money').text()).toBe(String(human.money));

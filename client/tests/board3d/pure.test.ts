@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Space, TopologyNode } from '../../core/board/types';
-import { stakeBadge } from '../../ui/board3d/overlay';
+import { stakeBadge, surrealChip } from '../../ui/board3d/overlay';
 import { getBoardTopology } from '../../core/board/topologies';
 import { ORTHOGONAL_PRESETS } from '../../core/board/presets';
 import { cornerOffsets, spreadTokens } from '../../ui/board3d/corners';
@@ -233,5 +233,17 @@ describe('landmark stake badge', () => {
     if (expected === null) expect(badge).toBeNull();
     else if (typeof expected === 'string') expect(badge?.text).toBe(expected);
     else expect(badge?.text).toMatch(expected);
+  });
+});
+
+describe('surreal state chip', () => {
+  const st = (stateId: string, stacks: number) => ({ stateId, stacks, polarity: 1, ownerId: 'p1' }) as never;
+  it.each([
+    [[], ''],
+    [[st('tulip_bubble', 1)], '🌷'],
+    [[st('tulip_bubble', 3)], '🌷×3'],
+    [[st('mirage_twin', 2), st('tulip_bubble', 1), st('omen_seal', 1)], '🎭×2 +2'],
+  ])('%j → %s', (states, text) => {
+    expect(surrealChip(states)).toBe(text);
   });
 });

@@ -16,6 +16,8 @@ import { playerColour } from './palette';
 import { drawnTokenPicture, landmarkPictureFor, landmarkPictureUrl, probePicture, tokenModel, type TokenModel } from './pictures';
 import { directionAnchor, placeRouteLabels } from './routeLabels';
 import { getTurfChainMultiplier } from '../../core/economy/turfChains';
+import { ANOMALIES, SIGNIFIERS } from '../../core/surreal/data';
+import type { SurrealWorld, TileState } from '../../core/surreal/world';
 import type { TokenMotion } from './tokenMotion';
 
 interface Anchor {
@@ -113,6 +115,14 @@ export function stakeBadge(space: Space, localId: string, chainSize: number, mon
   const level = poolLevel(space);
   const grand = space.isGiantLandmark === true || level >= 5 || investors(space).length >= 3;
   return { text: grand ? '👑' : `★${level}`, glow: null };
+}
+
+/** Chip text of a tile's surreal states: the first state's icon, its stacks, and how many more follow. */
+export function surrealChip(states: readonly TileState[]): string {
+  const first = states[0];
+  if (!first) return '';
+  const icon = ANOMALIES.find((a) => a.id === first.stateId)?.icon ?? '✦';
+  return `${icon}${first.stacks > 1 ? `×${first.stacks}` : ''}${states.length > 1 ? ` +${states.length - 1}` : ''}`;
 }
 
 export class Overlay {
@@ -416,6 +426,24 @@ export class Overlay {
         a.el.classList.toggle('glow-spire', stake.glow === 'spire');
         a.el.classList.toggle('glow-monolith', stake.glow === 'monolith');
         if (a.el.textContent !== stake.text) a.el.textContent = stake.text;
+      }
+      const tile = f.run?.active ? (f.run.surrealWorld as SurrealWorld | null)?.tiles?.find((t) => t.spaceId === s.id) : undefined;
+      const chip = tile ? surrealChip(tile.states ?? []) : '';
+      if (chip) {
+        const key = `surreal:${s.id}`;
+        keep.add(key);
+        const a = this.upsert(this.badges, this.layers.badges, key, () => el('div', 'b3d-anchor b3d-surreal'));
+        a.x = p.x; a.y = 0.2; a.z = p.z + 0.3;
+        if (a.el.textContent !== chip) a.el.textContent = chip;
+      }
+      if (tile?.signboard?.twisted) {
+        const def = SIGNIFIERS.find((d) => d.id === tile.signboard!.signifierId);
+        const key = `sign:${s.id}`;
+        keep.add(key);
+        const a = this.upsert(this.badges, this.layers.badges, key, () => el('div', 'b3d-anchor b3d-sign'));
+        a.x = p.x - 0.3; a.y = 0.2; a.z = p.z;
+        const text = def ? `${def.icon} ${def.pivotWords[1]}` : '🔄';
+        if (a.el.textContent !== text) a.el.textContent = text;
       }
       const traps = (s.modifiers ?? []).map((m) => ({ m, spec: TRAPS[String(m.type ?? m.modifier_type ?? '')] })).filter((x) => !!x.spec);
       traps.slice(0, 2).forEach(({ m, spec }, i) => {

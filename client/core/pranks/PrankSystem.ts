@@ -128,7 +128,7 @@ export class PrankSystem {
   }
 
   private remember(id: string, kind: PrankKind | 'none'): void {
-    if (this.affixMemory.size >= AFFIX_MEMORY_LIMIT) this.affixMemory.clear();
+    if (this.affixMemory.size > AFFIX_MEMORY_LIMIT) this.affixMemory.clear();
     this.affixMemory.set(id, kind);
   }
 

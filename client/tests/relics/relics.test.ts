@@ -265,3 +265,21 @@ describe('passing the start', () => {
     expect([t.human.money, t.human.shields]).toEqual([1500, 1]);
   });
 });
+
+describe('monuments', () => {
+  it('a wealth monolith multiplies the pool ×1.75; a spirit spire pays 280 × act and a shield, then pulses on every card', async () => {
+    const t = await relicTable();
+    const [a, b] = t.estates;
+    t.relics.pendingMonumentEvolution = { spaceId: a!.id, spaceName: 'A', triggerReason: 'lv4' };
+    expect(t.relics.resolveMonumentEvolution(t.state, t.run, 'wealth_monolith')).toBe(true);
+    expect([a!.investmentPool, a!.isGiantLandmark, t.run.evolvedMonumentsBySpaceId[a!.id]]).toEqual([1750, true, 'wealth_monolith']);
+    expect(t.relics.resolveMonumentEvolution(t.state, t.run, 'spirit_spire')).toBe(false);
+
+    t.relics.pendingMonumentEvolution = { spaceId: b!.id, spaceName: 'B', triggerReason: 'monopoly' };
+    t.relics.resolveMonumentEvolution(t.state, t.run, 'spirit_spire');
+    expect([t.human.money, t.human.shields]).toEqual([1280, 1]);
+    const boss = t.boss.money;
+    t.play('wands_2');
+    expect([t.human.money, t.boss.money]).toEqual([1280 + 220, boss - 160]);
+  });
+});

@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { withPage } from './platformHarness.mjs';
 
-test('boot page: Russian splash, game mounted, splash removed, no page errors', async () => {
+test('boot page: Russian splash, game mounted, splash removed, worker and manifest, no page errors', async () => {
   await withPage(async ({ page, url, errors }) => {
     await page.goto(`${url}?lang=RU`);
     const status = await page.locator('[data-splash-status]').textContent();
@@ -14,6 +14,13 @@ test('boot page: Russian splash, game mounted, splash removed, no page errors', 
     // Dismissal: board and hand, or 3000 ms after boot; the layer is gone after its fade.
     await page.waitForFunction(() => !document.getElementById('velmora-splash'), null, { timeout: 8000 });
     assert.ok(await page.evaluate(() => document.getElementById('app').childElementCount > 0));
+    // Outside the host the pass-through worker is registered and the web app manifest is served.
+    const offline = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration('/');
+      const manifest = await (await fetch(document.querySelector('link[rel="manifest"]').href)).json();
+      return { scope: registration ? new URL(registration.scope).pathname : null, name: manifest.name, start: manifest.start_url };
+    });
+    assert.deepEqual(offline, { scope: '/', name: 'Velmora', start: '/?pwa=1' });
     assert.deepEqual(errors, []);
   });
 });

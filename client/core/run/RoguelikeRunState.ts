@@ -18,16 +18,17 @@ import { DEFAULT_DECK_ID, getStarterDeck, type SealKind, type StarterDeckSpec } 
 import { PLAYSTYLES, type PlaystyleMode } from './data/rivals';
 import { computeLandingPreview, type LandingPreview } from './landingPreview';
 import { computeMetaBonuses, type MetaBonuses, type RunMetaPort } from './meta';
-import { copyCard, createRunCardInstance } from './runCards';
+import { createRunCardInstance } from './runCards';
 import { drawToHand } from './runDeck';
 import { buildSeats, placeBossLandmarks } from './seating';
 import { hashSeed, newRunSeed, normalizeSeed, seededRandom } from './seed';
 import { actDust, runDust, settlementFigures, type SettleReason } from './settlement';
 import {
-  awakenCost, DESTROY_BASE, isSuitCard, LEXICAL_CHARGE_BASE, MIN_RUN_DECK, pickAwakeningTarget, rerollCost,
-  rollCardOffers, rollRelicOffers, SEAL_BASE, shopPrice, type PriceContext, type ShopCardOffer, type ShopRelicOffer,
-  UNKNOWN_RELIC_SALE,
+  awakenCost, DESTROY_BASE, LEXICAL_CHARGE_BASE, rerollCost, rollCardOffers, rollRelicOffers, SEAL_BASE, shopPrice,
+  type PriceContext, type ShopCardOffer, type ShopRelicOffer,
 } from './shop';
+import * as shopActions from './shopActions';
+import type { Till } from './shopActions';
 import { type MidRunSnapshot, readSnapshot, RUN_SNAPSHOT_VERSION, type RunSaveStore, snapshotCard } from './snapshot';
 import { formatRunMoney, runTexts } from './texts';
 
@@ -840,12 +841,32 @@ export class RoguelikeRunStore {
     return this.active && this.phase === 'shop';
   }
 
-  /** Takes `cost` from the human; false (and nothing taken) when it cannot pay. */
-  private pay(state: GameState, cost: number): boolean {
-    const human = this.getLocalPlayer(state);
-    if (!human || !(human.money >= cost)) return false;
-    human.money -= cost;
-    return true;
+  /** The human's purse and the relic catalogue, for the shop's actions. */
+  private till(state: GameState): Till {
+    return {
+      pay: (cost) => {
+        const human = this.getLocalPlayer(state);
+        if (!human || !(human.money >= cost)) return false;
+        human.money -= cost;
+        return true;
+      },
+      credit: (cash) => {
+        const human = this.getLocalPlayer(state);
+        if (human) human.money += cash;
+      },
+      relicInfo: (id) => this.relicInfo(id),
+    };
+  }
+
+  /** Runs one shop action while the shop is open; a change is saved and synced. */
+  private shopAction<T>(state: GameState, refused: T, act: (till: Till) => T): T {
+    if (!this.inShop()) return refused;
+    const result = act(this.till(state));
+    if (result !== refused) {
+      this.persistMidRunSnapshot(state, true);
+      state.sync();
+    }
+    return result;
   }
 
   private afterShopAction(state: GameState): void {
@@ -854,96 +875,34 @@ export class RoguelikeRunStore {
   }
 
   rerollShop(state: GameState): boolean {
-    if (!this.inShop()) return false;
-    const cost = this.getRerollCost();
-    if (cost > 0 && !this.pay(state, cost)) return false;
-    if (cost === 0) this.freeShopRerollsRemaining = Math.max(0, this.freeShopRerollsRemaining - 1);
-    this.shopRerollCount += 1;
-    this.totalShopRerolls += 1;
-    this.rollShopOffers();
-    this.afterShopAction(state);
-    return true;
+    return this.shopAction(state, false, (till) => shopActions.rerollShop(this, till));
   }
 
   buyRelic(state: GameState, relicId: string): boolean {
-    if (!this.inShop()) return false;
-    const offer = this.shopRelics.find((o) => o.relic === relicId && !o.sold);
-    const info = this.relicInfo(relicId);
-    if (!offer || !info || this.relics.includes(relicId) || this.relics.length >= this.maxRelicSlots) return false;
-    if (!this.pay(state, this.getShopPrice(info.price))) return false;
-    this.relics.push(relicId);
-    offer.sold = true;
-    this.meta.recordDiscovered?.('relic', relicId);
-    this.relicPulseSeq += 1;
-    if (this.relics.length >= 5) this.meta.unlockAchievement?.('full_relic_rack');
-    this.afterShopAction(state);
-    return true;
+    return this.shopAction(state, false, (till) => shopActions.buyRelic(this, till, relicId));
   }
 
   /** Sells an owned relic for half its base price (300 when unknown); 0 when it is not owned. */
   sellRelic(state: GameState, relicId: string): number {
-    if (!this.inShop()) return 0;
-    const index = this.relics.indexOf(relicId);
-    if (index < 0) return 0;
-    const human = this.getLocalPlayer(state);
-    if (!human) return 0;
-    const info = this.relicInfo(relicId);
-    const cash = info ? Math.floor(info.price * 0.5) : UNKNOWN_RELIC_SALE;
-    this.relics.splice(index, 1);
-    human.money += cash;
-    this.afterShopAction(state);
-    return cash;
+    return this.shopAction(state, 0, (till) => shopActions.sellRelic(this, till, relicId));
   }
 
   buyCard(state: GameState, offerId: string): boolean {
-    if (!this.inShop()) return false;
-    const offer = this.shopCards.find((o) => o.offerId === offerId && !o.sold);
-    if (!offer || !this.pay(state, offer.price)) return false;
-    offer.sold = true;
-    this.runDeck.push(copyCard(offer.card));
-    this.meta.recordDiscovered?.('card', offer.card.cardId);
-    this.afterShopAction(state);
-    return true;
+    return this.shopAction(state, false, (till) => shopActions.buyCard(this, till, offerId));
   }
 
   enchantCardInDeck(state: GameState, cardInstanceId: string, seal: SealKind): boolean {
-    if (!this.inShop() || !seal) return false;
-    const card = this.runDeck.find((c) => c.id === cardInstanceId);
-    if (!card || !this.pay(state, this.getSealCost())) return false;
-    if (seal === 'golden_2x') card.goldenSeal = true;
-    else card.prankAffix = seal;
-    this.sealsImbuedTotal += 1;
-    if (this.sealsImbuedTotal >= 3) this.meta.unlockAchievement?.('golden_hand');
-    this.afterShopAction(state);
-    return true;
+    return this.shopAction(state, false, (till) => shopActions.enchantCardInDeck(this, till, cardInstanceId, seal));
   }
 
   destroyCardInDeck(state: GameState, cardInstanceId: string): boolean {
-    if (!this.inShop() || this.runDeck.length <= MIN_RUN_DECK) return false;
-    const index = this.runDeck.findIndex((c) => c.id === cardInstanceId);
-    if (index < 0 || !this.pay(state, this.getDestroyCost())) return false;
-    this.runDeck.splice(index, 1);
-    this.cardsDestroyedThisRun += 1;
-    if (this.cardsDestroyedThisRun >= 5 || this.runDeck.length <= 8) this.meta.unlockAchievement?.('minimalist_master');
-    this.afterShopAction(state);
-    return true;
+    return this.shopAction(state, false, (till) => shopActions.destroyCardInDeck(this, till, cardInstanceId));
   }
 
   /** Turns a suit card into a major (same instance id and prank seal); null when refused. */
   awakenMinorCardInDeck(state: GameState, cardInstanceId: string): CardInstance | null {
-    const meta = this.metaBonuses;
-    if (!this.inShop() || !meta.arcanaAwakeningUnlocked) return null;
-    const index = this.runDeck.findIndex((c) => c.id === cardInstanceId);
-    const card = this.runDeck[index];
-    if (!card || !isSuitCard(card.cardId) || !this.pay(state, this.getAwakenCost())) return null;
-    const target = pickAwakeningTarget(this.runDeck, this.random);
-    const awakened = createRunCardInstance(target, null, card.id);
-    awakened.prankAffix = card.prankAffix ?? null;
-    awakened.goldenSeal = card.goldenSeal === true || this.random() < meta.arcanaAwakeningGoldenChance;
-    this.runDeck.splice(index, 1, awakened);
-    this.meta.recordDiscovered?.('card', target);
-    this.afterShopAction(state);
-    return awakened;
+    return this.shopAction<CardInstance | null>(state, null,
+      (till) => shopActions.awakenMinorCardInDeck(this, till, cardInstanceId));
   }
 
   // ---- saves --------------------------------------------------------------------------------------

@@ -78,3 +78,27 @@ describe('choosing the language', () => {
     expect(detectLanguage('?lang=de')).not.toBe('de');
   });
 });
+
+describe('card texts', () => {
+  it('every card has a filled description in every language', async () => {
+    const { CardCatalog } = await import('../../core/state/CardCatalog');
+    const { getLocalizedDesc, getLocalizedName } = await import('../../ui/card/cardText');
+    for (const lang of ['en', 'zh', 'ru', 'es'] as Lang[]) {
+      await loadDictionary(lang);
+      localeState.lang = lang;
+      for (const card of CardCatalog.getAllCardDefinitions()) {
+        const desc = getLocalizedDesc(card);
+        expect(desc, `${lang} ${card.cardId}`).toMatch(/\S/);
+        expect(desc, `${lang} ${card.cardId}`).not.toMatch(/\{[a-z]+\}/);
+        expect(getLocalizedName(card)).not.toBe(card.cardId);
+      }
+    }
+  });
+
+  it('renders the common English sentence forms in Russian and Spanish', async () => {
+    const { translateEnglishDesc } = await import('../../ui/card/cardText');
+    expect(translateEnglishDesc('Walk 3 steps and gain 300 coins.', 'es')).toBe('Avanza 3 casilla(s) y gana 300 monedas.');
+    expect(translateEnglishDesc('Blitz: Walk 6 steps and gain 120 bonus coins!', 'ru')).toBe('Блиц: пройдите 6 шаг(ов) и получите 120 бонусных монет!');
+    expect(translateEnglishDesc('Something new.', 'ru')).toBe('Something new.');
+  });
+});

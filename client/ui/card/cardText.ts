@@ -58,20 +58,47 @@ export function getLocalizedDesc(card: CardLike, mode = 'casual'): string {
   const rec = modeRecord(card, mode);
   const lang = localeState.lang;
   const descKey = isMajor(card.cardId) ? `card_${card.cardId}_desc` : `card_minor_${suitOf(card.cardId)}_desc`;
-  if (lang === 'zh') return rec?.desc_zh && rec.desc_zh !== '无定义' ? rec.desc_zh : translate(descKey);
+  if (lang === 'zh') return rec?.desc_zh && rec.desc_zh !== '无定义' ? rec.desc_zh : translate(descKey, { steps: modeSteps(rec) });
   const en = rec?.desc_en && rec.desc_en !== 'Undefined' ? rec.desc_en : '';
-  if (lang === 'en') return en || translate(descKey);
+  if (lang === 'en') return en || translate(descKey, { steps: modeSteps(rec) });
   const translated = en ? translateEnglishDesc(en, lang) : '';
   if (translated && translated !== en) return translated;
-  return translate(descKey) !== descKey ? translate(descKey) : en;
+  const steps = modeSteps(rec);
+  return translate(descKey, { steps }) !== descKey ? translate(descKey, { steps }) : en;
 }
 
-const PATTERNS: { re: RegExp; ru: (m: RegExpMatchArray) => string; es: (m: RegExpMatchArray) => string }[] = [
-  { re: /^Walk (?:exactly )?(\d+) steps?\.?$/i, ru: (m) => `Пройдите ровно ${m[1]} шаг(ов).`, es: (m) => `Avanza exactamente ${m[1]} casilla(s).` },
+function modeSteps(rec: CardModeText | undefined): number {
+  const move = (rec?.effects ?? []).find((e) => ['Walk', 'Jump', 'Backwards'].includes(String((e as { type?: string }).type)));
+  return Math.abs(Number((move as { value?: number } | undefined)?.value ?? 0)) || 1;
+}
+
+type Pattern = { re: RegExp; ru: (m: RegExpMatchArray) => string; es: (m: RegExpMatchArray) => string };
+
+const PROJECT_RU = 'перспективному проекту';
+const PROJECT_ES = 'un proyecto prometedor';
+const PATTERNS: Pattern[] = [
+  { re: /^Walk (?:exactly )?(\d+) steps?\.?$/i, ru: (m) => `Пройдите ${m[1]} шаг(ов).`, es: (m) => `Avanza ${m[1]} casilla(s).` },
   { re: /^Jump (?:exactly )?(\d+) steps?\.?$/i, ru: (m) => `Прыгните на ${m[1]} шаг(ов).`, es: (m) => `Salta ${m[1]} casilla(s).` },
   { re: /^Go backwards (\d+) steps?\.?$/i, ru: (m) => `Отступите на ${m[1]} шаг(ов) назад.`, es: (m) => `Retrocede ${m[1]} casilla(s).` },
-  { re: /^Walk (?:exactly )?(\d+) steps? and gain (\d+) coins\.?$/i, ru: (m) => `Пройдите ${m[1]} шаг(ов) и получите ${m[2]} монет.`, es: (m) => `Avanza ${m[1]} casilla(s) y gana ${m[2]} monedas.` },
-  { re: /^Jump (?:exactly )?(\d+) steps? and double the rent (?:of|on) the land(?:ed|ing) space\.?$/i, ru: (m) => `Прыгните на ${m[1]} шаг(ов) и удвойте аренду на клетке приземления.`, es: (m) => `Salta ${m[1]} casilla(s) y duplica el alquiler de la casilla de llegada.` },
+  { re: /^(Walk|Jump) (?:exactly )?(\d+) steps? and gain (\d+) coins\.?$/i,
+    ru: (m) => `${m[1] === 'Jump' ? 'Прыгните на' : 'Пройдите'} ${m[2]} шаг(ов) и получите ${m[3]} монет.`,
+    es: (m) => `${m[1] === 'Jump' ? 'Salta' : 'Avanza'} ${m[2]} casilla(s) y gana ${m[3]} monedas.` },
+  { re: /^Blitz: Walk (\d+) steps? and gain (\d+) bonus coins!?$/i,
+    ru: (m) => `Блиц: пройдите ${m[1]} шаг(ов) и получите ${m[2]} бонусных монет!`,
+    es: (m) => `Blitz: ¡avanza ${m[1]} casilla(s) y gana ${m[2]} monedas extra!` },
+  { re: /^(Walk|Jump) (?:exactly )?(\d+) steps? and collect a (\d+)% venture dividend from all your co-invested projects!?$/i,
+    ru: (m) => `${m[1] === 'Jump' ? 'Прыгните на' : 'Пройдите'} ${m[2]} шаг(ов) и соберите ${m[3]}% дивидендов со всех совместных проектов!`,
+    es: (m) => `¡${m[1] === 'Jump' ? 'Salta' : 'Avanza'} ${m[2]} casilla(s) y cobra un ${m[3]}% de dividendo de tus proyectos compartidos!` },
+  { re: /^(Walk|Jump) (?:exactly )?(\d+) steps? and trigger a (\d+)x Valuation Surge on your next project investment!?$/i,
+    ru: (m) => `${m[1] === 'Jump' ? 'Прыгните на' : 'Пройдите'} ${m[2]} шаг(ов): следующая инвестиция получит рост оценки ×${m[3]}!`,
+    es: (m) => `¡${m[1] === 'Jump' ? 'Salta' : 'Avanza'} ${m[2]} casilla(s): tu próxima inversión tendrá una revalorización ×${m[3]}!` },
+  { re: /^(Walk|Jump) (?:exactly )?(\d+) steps?,? (?:and |then )?teleport (?:directly )?to a high-potential venture project!?$/i,
+    ru: (m) => `${m[1] === 'Jump' ? 'Прыгните на' : 'Пройдите'} ${m[2]} шаг(ов), затем перенеситесь к ${PROJECT_RU}!`,
+    es: (m) => `¡${m[1] === 'Jump' ? 'Salta' : 'Avanza'} ${m[2]} casilla(s) y luego teletranspórtate a ${PROJECT_ES}!` },
+  { re: /^Teleport to a high-potential venture project!?$/i, ru: () => `Перенеситесь к ${PROJECT_RU}!`, es: () => `¡Teletranspórtate a ${PROJECT_ES}!` },
+  { re: /^Jump (?:exactly )?(\d+) steps? and double the rent (?:of|on) the land(?:ed|ing) space\.?$/i,
+    ru: (m) => `Прыгните на ${m[1]} шаг(ов) и удвойте аренду на клетке приземления.`,
+    es: (m) => `Salta ${m[1]} casilla(s) y duplica el alquiler de la casilla de llegada.` },
 ];
 
 /** Russian or Spanish rendering of an English card sentence; the sentence itself when no pattern fits. */

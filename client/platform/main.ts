@@ -1,10 +1,10 @@
-// Entry module: loads the chosen language, mounts the root component, connects the platform
-// services to the page's run, and announces that the client booted.
+// Entry module: loads the chosen language, builds the page's game on the platform services, publishes it
+// and provides it to the root component, and announces that the client booted.
 import { createApp } from 'vue';
 import { getWasmModule } from '../core/engine';
-import { RoguelikeRunState } from '../core/run/instance';
-import { gameState } from '../core/state/instance';
+import { publishGameOnPage } from '../core/pageGame';
 import AppRoot from '../ui/AppRoot.vue';
+import { createPageGame, GAME_KEY, type PageGame } from '../ui/game/session';
 import { initLanguage } from '../ui/i18n';
 import { soundManager } from '../ui/sound';
 import AchievementToast from './achievements/AchievementToast.vue';
@@ -16,22 +16,27 @@ import { ImagePreloader } from './media/ImagePreloader';
 import { Persistence, persistenceAutoSaveWriter } from './persistence/Persistence';
 import { sessionStore } from './storage/guardedStorage';
 import { planRoguelikeStart } from './startup/roguelikeStart';
-import { attachToRunStore, platformServices } from './startup/platformServices';
+import { attachToRunStore, platformServices, type PlatformServices } from './startup/platformServices';
 import { themeStore } from './theme/themeStore';
 
-function startPlatform(): ReturnType<typeof platformServices> {
-  const services = platformServices(() => RoguelikeRunState, () => soundManager.playMagic());
-  attachToRunStore(RoguelikeRunState, services);
+/** The platform services and the page's game wired to them: meta events, mid-run slot, autosave writer. */
+function startPlatform(): { services: PlatformServices; game: PageGame } {
+  const services = platformServices(() => game.run, () => soundManager.playMagic());
   const plan = planRoguelikeStart(queryParams(), services.meta.savedRun !== null, STEAM_BUILD, hasHostBridgeSync());
   if (plan.kind === 'new') services.slot.protectSavedRun();
-  gameState.autoSaveWriter = persistenceAutoSaveWriter(Persistence,
-    () => ({ localPlayerName: gameState.players.find((p) => !p.isBot)?.name ?? '' }), queryParams());
+  const game = createPageGame({
+    autoSaveWriter: persistenceAutoSaveWriter(Persistence,
+      () => ({ localPlayerName: game.state.players.find((p) => !p.isBot)?.name ?? '' }), queryParams()),
+  });
+  // The meta events and the mid-run slot, under the names the run uses for them.
+  attachToRunStore(game.run, services);
+  publishGameOnPage(game);
   // The profile name reaches the run's seat at the next act launch; a table already dealt gets it now.
   void PlatformManager.init().then(() => {
-    if (applyProfileName(gameState.players, gameState.getLocalPlayerId(), PlatformManager.profileName())) gameState.sync();
+    if (applyProfileName(game.state.players, game.state.getLocalPlayerId(), PlatformManager.profileName())) game.state.sync();
   });
   document.documentElement.setAttribute('data-theme', themeStore.theme);
-  return services;
+  return { services, game };
 }
 
 /** The achievement toast lives in its own layer, beside the play screen. */
@@ -43,9 +48,10 @@ function mountAchievementToast(meta: object): void {
 }
 
 /** Once the play screen shows, decode the opening hand (this releases the splash), then warm up the deck. */
-function preloadOpeningHand(): void {
+function preloadOpeningHand(game: PageGame): void {
   window.addEventListener('velmora:play-ready', () => {
-    const me = gameState.players.find((p) => p.id === gameState.getLocalPlayerId()) ?? gameState.players[0];
+    const { state } = game;
+    const me = state.players.find((p) => p.id === state.getLocalPlayerId()) ?? state.players[0];
     const hand = (me?.hand ?? []).map((c) => c.cardId);
     void ImagePreloader.ensureCardsDecodedImmediate(hand, 1500)
       .then(() => ImagePreloader.warmupDeckWithPriority((me?.deck ?? []).slice(-14).reverse().map((c) => c.cardId)));
@@ -63,16 +69,16 @@ function reloadAfterFailedChunk(): void {
 async function main(): Promise<void> {
   reloadAfterFailedChunk();
   await initLanguage();
-  const services = startPlatform();
-  preloadOpeningHand();
+  const { services, game } = startPlatform();
+  preloadOpeningHand(game);
   const root = document.getElementById('app');
   if (!root) throw new Error('the page has no #app element');
   root.replaceChildren();
-  createApp(AppRoot).mount(root);
+  createApp(AppRoot).provide(GAME_KEY, game).mount(root);
   mountAchievementToast(services.meta);
   const g = pageGlobals();
   // The engine module and the run store, for the in-page benchmarks and page tests.
-  Object.assign(g, { __VELMORA_ENGINE_MODULE__: getWasmModule, __VELMORA_RUN_STATE__: RoguelikeRunState });
+  Object.assign(g, { __VELMORA_ENGINE_MODULE__: getWasmModule, __VELMORA_RUN_STATE__: game.run });
   g.__VELMORA_BOOTED__ = true;
   window.dispatchEvent(new CustomEvent('velmora:booted'));
   for (const ms of [100, 450]) setTimeout(() => window.dispatchEvent(new Event('resize')), ms);

@@ -239,23 +239,22 @@ describe('sessions and locks', () => {
   });
 });
 
-describe('page table', () => {
-  it('is created without side effects, with the default board built; only publishing sets the globals', async () => {
+describe('page game', () => {
+  it('is created without side effects; only publishing sets the globals, and unpublishing clears them', async () => {
     const g = globalThis as Record<string, unknown>;
-    const { gameState } = await import('../../core/state/instance');
-    expect(g.__gameState).toBeUndefined();
-    expect(gameState.currentTopologyId).toBe('lower-manhattan');
-    expect(gameState.board.find((s) => s.id === 'start')?.type).toBe('start');
-    expect(gameState.phase).toBe('IDLE');
-
     const { createGame } = await import('../../core/createGame');
     const { publishGameOnPage } = await import('../../core/pageGame');
-    const game = createGame({ mode: 'headless' });
+    const game = createGame({ mode: 'page', startWatchdog: false });
+    expect([g.__gameState, g.__VELMORA_GAME_STATE__, g.__VELMORA_GAME__]).toEqual([undefined, undefined, undefined]);
+    expect(game.state.actionQueue).toBe(game.queue);
+    expect(game.state.phase).toBe('IDLE');
+
     const unpublish = publishGameOnPage(game);
     expect(g.__gameState).toBe(game.state);
     expect(g.__VELMORA_GAME_STATE__).toBe(game.state);
+    expect(g.__VELMORA_GAME__).toBe(game);
     unpublish();
-    expect(g.__gameState).toBeUndefined();
+    expect([g.__gameState, g.__VELMORA_GAME_STATE__, g.__VELMORA_GAME__]).toEqual([undefined, undefined, undefined]);
     game.dispose();
   });
 });

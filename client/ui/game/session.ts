@@ -1,20 +1,23 @@
-// Wires the page's game for the play screen: the turn flow at real speed, the run store, the engine, the
-// board's hop pacing, and the presentation delegates (floating texts, localized names).
+// The page's composition root: `createPageGame` builds the page's one game with `createGame` (turn flow
+// at real speed, the run store with its rules, the platform's meta, saves and autosave writer, the
+// presentation hooks) and paces the lite board's hops; `startPlaySession` loads the engine and deals or
+// resumes the run when the play screen shows.
 import { watch } from 'vue';
-import { ensureEngineInitialized } from '../../core/engine';
-import { installRun } from '../../core/run/install';
-import { RoguelikeRunState } from '../../core/run/instance';
+import { createGame, type CreateGameOptions } from '../../core/createGame';
+import type { MovePayload } from '../../core/queue/types';
+import { createRunRules } from '../../core/relics/runRules';
 import type { CampaignMode, RoguelikeRunStore } from '../../core/run/RoguelikeRunState';
 import type { GameState } from '../../core/state/GameState';
-import { gameState } from '../../core/state/instance';
-import type { MovePayload } from '../../core/queue/types';
-import { installTurnFlow, type TurnFlow } from '../../core/turn/TurnFlow';
+import type { TurnFlow } from '../../core/turn/TurnFlow';
 import { hasHostBridgeSync, queryParams, STEAM_BUILD } from '../../platform/env';
 import { planRoguelikeStart } from '../../platform/startup/roguelikeStart';
+import { boardHopDriver } from '../board3d/hopDriver';
 import { pickText, translate } from '../i18n';
 import { delayScaleFor, settings } from '../settings/settings';
 import { vfxStore } from '../vfx/vfxStore';
-import { boardHopDriver } from '../board3d/hopDriver';
+import { pageGame, setPageGame, type PageGame } from './pageGame';
+
+export { GAME_KEY, pageGame, useGame, type PageGame } from './pageGame';
 
 export interface PlaySession {
   state: GameState;
@@ -22,13 +25,21 @@ export interface PlaySession {
   flow: TurnFlow;
 }
 
+/** The play screen's session: the page's game once its engine is loaded and its run dealt. */
+export interface PageSession extends PlaySession {
+  game: PageGame;
+}
+
+/** What the page's entry hands to the game: the platform's meta port, run slot and autosave writer. */
+export type PageGameOptions = Pick<CreateGameOptions, 'meta' | 'saves' | 'autoSaveWriter' | 'awaitFirstFrame'>;
+
 /** Base time of one hop of a walking token on the lite board (scaled by the animation speed). */
 export const HOP_MS = 170;
 
-let current: PlaySession | null = null;
-let starting: Promise<PlaySession> | null = null;
+let current: PageSession | null = null;
+let starting: Promise<PageSession> | null = null;
 
-export function getSession(): PlaySession | null {
+export function getSession(): PageSession | null {
   return current;
 }
 
@@ -54,12 +65,31 @@ function paceHops(flow: TurnFlow, state: GameState): () => void {
   });
 }
 
-function installDelegates(state: GameState): void {
-  Object.assign(state.delegates, {
-    floatText: (text: string, opts?: { color?: string }) => vfxStore.spawnFloatingText(text, opts?.color ?? 'var(--gold-300)', 50, 38),
-    localizeSpaceName: (name: string) => translate(name),
-    pickText,
+/**
+ * Builds the page's game once (a second call returns the first game): the run's rules and the
+ * presentation hooks registered at creation, the animation speed followed, the lite board's hops paced.
+ */
+export function createPageGame(options: PageGameOptions = {}): PageGame {
+  const existing = pageGame();
+  if (existing) return existing;
+  const rules = createRunRules();
+  const game = createGame({
+    ...options,
+    mode: 'page',
+    delayScale: delayScaleFor(),
+    hooks: {
+      ...rules.hooks,
+      floatText: (text, opts) => vfxStore.spawnFloatingText(text, opts?.color ?? 'var(--gold-300)', 50, 38),
+      localizeSpaceName: (name) => translate(name),
+      pickText,
+    },
   });
+  rules.bind(game.run);
+  watch(() => [settings.animSpeed, settings.reducedMotion], () => { game.flow.delayScale = delayScaleFor(); });
+  paceHops(game.flow, game.state);
+  const page: PageGame = Object.assign(game, { rules });
+  setPageGame(page);
+  return page;
 }
 
 function campaignFromPage(): CampaignMode | undefined {
@@ -80,22 +110,17 @@ async function startRun(state: GameState, run: RoguelikeRunStore): Promise<void>
   run.showRunSetup = plan.kind === 'new' && plan.showSetup;
 }
 
-/** Creates the page's game once: engine, turn flow, run, and the first act. */
-export function startPlaySession(): Promise<PlaySession> {
+/** Loads the engine for the page's game and deals or resumes its run, once. */
+export function startPlaySession(): Promise<PageSession> {
   if (current) return Promise.resolve(current);
   if (starting) return starting;
   starting = (async () => {
-    const state = gameState;
-    installDelegates(state);
-    const flow = installTurnFlow(state, { delayScale: delayScaleFor() });
-    watch(() => [settings.animSpeed, settings.reducedMotion], () => { flow.delayScale = delayScaleFor(); });
-    paceHops(flow, state);
-    const run = RoguelikeRunState;
-    installRun(state, run);
-    const engine = await ensureEngineInitialized(state);
+    const game = pageGame();
+    if (!game) throw new Error('the page has not built its game');
+    const engine = await game.bridge.ensureEngineInitialized(game.state);
     if (!engine) throw new Error('the rules engine did not load');
-    await startRun(state, run);
-    current = { state, run, flow };
+    await startRun(game.state, game.run);
+    current = { state: game.state, run: game.run, flow: game.flow, game };
     return current;
   })();
   starting.catch(() => { starting = null; });

@@ -3,19 +3,19 @@
 // a still table (no engine, no turns) whose four tokens walk when the benchmark asks.
 import '../../theme/tokens.css';
 import { createApp, h, reactive, ref } from 'vue';
-import { ensureEngineInitialized } from '../../../core/engine';
-import { installRun } from '../../../core/run/install';
-import { RoguelikeRunState } from '../../../core/run/instance';
-import { gameState } from '../../../core/state/instance';
-import { installTurnFlow } from '../../../core/turn/TurnFlow';
+import { BoardStore } from '../../../core/board/boardStore';
+import { createGame } from '../../../core/createGame';
+import { createRunRules } from '../../../core/relics/runRules';
 import { ACTS } from '../../../core/run';
 import { getBoardTopology } from '../../../core/board/topologies';
 import { ActionQueue } from '../../../core/queue/ActionQueue';
+import { GameState } from '../../../core/state/GameState';
 import { createSeat } from '../../../core/state/PlayerStore';
 import { TIMING_CONFIG } from '../../../core/turn/timing';
 import { consoleLogger } from '../../../core/turn/logger';
 import BoardView from '../../board/BoardView.vue';
 import { prepareUi } from '../../boot';
+import { GAME_KEY, type PageGame } from '../../game/pageGame';
 import { translate } from '../../i18n';
 import { uiState } from '../../state/uiState';
 
@@ -27,8 +27,9 @@ const seed = Number(params.get('seed') ?? 7) || 7;
 const ui = reactive({ picks: [] as string[], ready: false });
 
 /** A still table on the act's board: four seats on the start, a queue no turn flow drives. */
-function benchTable(): void {
-  const state = gameState;
+function benchTable(): GameState {
+  const queue = new ActionQueue();
+  const state = new GameState({ boardStore: new BoardStore(), actionQueue: queue });
   const topologyId = ACTS[act]!.topologyId;
   state.currentTopologyId = topologyId;
   state.boardStore.initBoard(topologyId);
@@ -39,12 +40,10 @@ function benchTable(): void {
     seat.visualPosition = start;
     return seat;
   });
-  const queue = new ActionQueue();
   queue.attach(state, {
     timing: TIMING_CONFIG, delayScale: () => 1, isFast: () => false, ping: () => {}, handleBotPendingAction: () => {},
     logger: { ...consoleLogger, debug: () => {} },
   });
-  state.actionQueue = queue;
   // The lite board completes each move 180 ms after it is asked for.
   if (params.get('board') === '2d') queue.onHopWait((id) => setTimeout(() => queue.notifyHopComplete(id), 180));
   const walkAll = (hops: number): void => {
@@ -57,30 +56,30 @@ function benchTable(): void {
   };
   const idle = () => queue.queue.length === 0 && !queue.isProcessing;
   (window as unknown as { __lab: unknown }).__lab = { state, queue, walkAll, idle, act, ui };
+  return state;
 }
 
 async function start(): Promise<void> {
   await prepareUi();
   if (params.get('bench')) {
-    benchTable();
-    mountBoard();
+    mountBoard(benchTable(), null);
     return;
   }
-  const state = gameState;
-  Object.assign(state.delegates, { localizeSpaceName: (n: string) => translate(n) });
-  const flow = installTurnFlow(state, { delayScale: 1 });
-  const run = RoguelikeRunState;
-  installRun(state, run);
-  if (!(await ensureEngineInitialized(state))) throw new Error('engine did not load');
+  const rules = createRunRules();
+  const game: PageGame = Object.assign(createGame({
+    mode: 'page', delayScale: 1, hooks: { ...rules.hooks, localizeSpaceName: (n: string) => translate(n) },
+  }), { rules });
+  rules.bind(game.run);
+  const { state, run, flow } = game;
+  if (!(await game.bridge.ensureEngineInitialized(state))) throw new Error('engine did not load');
   await run.startNewRun(state, { campaignMode: 'world_tour_8', seed, tableMode: 'party_4' });
   if (act > 0) await run.launchAct(state, act, 1500);
   const lab = { state, run, flow, ui };
   (window as unknown as { __lab: typeof lab }).__lab = lab;
-  mountBoard();
+  mountBoard(state, game);
 }
 
-function mountBoard(): void {
-  const state = gameState;
+function mountBoard(state: GameState, game: PageGame | null): void {
   const pickPrompt = () => {
     const p = state.actionQueue.activeVisualPrompt ?? state.pendingAction;
     return p && p.type === 'selectTarget' ? p : null;
@@ -109,6 +108,7 @@ function mountBoard(): void {
       ]);
     },
   });
+  if (game) app.provide(GAME_KEY, game);
   app.mount('#app');
   ui.ready = true;
 }

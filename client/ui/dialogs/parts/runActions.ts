@@ -1,8 +1,8 @@
 // The run-store operations the dialogs call. Some belong to later stages of the run (shop, endless mode,
 // seeds); a missing operation answers like a refusal, so a control stays harmless until it exists.
 import type { StartRunOptions } from '../../../core/run';
-import { RunRules } from '../../../core/run/instance';
 import type { RunRules as RunRulesShape } from '../../../core/relics/runRules';
+import { pageGame } from '../../game/pageGame';
 import type { DialogGame } from './context';
 
 export interface SeededStartOptions extends StartRunOptions {
@@ -50,27 +50,27 @@ export async function startRun(game: DialogGame, options: SeededStartOptions): P
   await game.run.startNewRun(game.state, seed ? ({ ...rest, seed } as StartRunOptions) : rest);
 }
 
-/** The run's rule systems: the game's own when it carries them, else the page's. */
-export function runRules(game: DialogGame): Pick<RunRulesShape, 'relics' | 'surreal'> {
-  return (game as DialogGame & { rules?: Pick<RunRulesShape, 'relics' | 'surreal'> }).rules ?? RunRules;
+/** The run's rule systems: the game's own when it carries them, else the page game's; null without either. */
+export function runRules(game: DialogGame): Pick<RunRulesShape, 'relics' | 'surreal'> | null {
+  return (game as DialogGame & { rules?: Pick<RunRulesShape, 'relics' | 'surreal'> }).rules ?? pageGame()?.rules ?? null;
 }
 
 export function buyLexicalCharge(game: DialogGame): boolean {
-  return runRules(game).surreal.buyLexicalPrismCharge(game.state, game.run);
+  return runRules(game)?.surreal.buyLexicalPrismCharge(game.state, game.run) ?? false;
 }
 
 export function resolveMonument(game: DialogGame, kind: 'wealth_monolith' | 'spirit_spire'): boolean {
-  return runRules(game).relics.resolveMonumentEvolution(game.state, game.run, kind);
+  return runRules(game)?.relics.resolveMonumentEvolution(game.state, game.run, kind) ?? false;
 }
 
 export function twistSignboard(game: DialogGame, spaceId: string): boolean {
-  return runRules(game).surreal.twistSignboardOnSpace(game.state, game.run, spaceId);
+  return runRules(game)?.surreal.twistSignboardOnSpace(game.state, game.run, spaceId) ?? false;
 }
 
 export function equipThought(game: DialogGame, thoughtId: string): boolean {
-  return runRules(game).surreal.equipThoughtInCabinet(game.run, thoughtId);
+  return runRules(game)?.surreal.equipThoughtInCabinet(game.run, thoughtId) ?? false;
 }
 
 export function unequipThought(game: DialogGame, slot: number): boolean {
-  return runRules(game).surreal.unequipThoughtSlot(game.run, slot);
+  return runRules(game)?.surreal.unequipThoughtSlot(game.run, slot) ?? false;
 }

@@ -20,7 +20,7 @@ export interface RunPlayOptions {
   policy?: PolicyName;
   /** Plays with the run's rules (relics, headlines, boss traits, surreal layer, pranks); default true. */
   rules?: boolean;
-  /** Further hooks registered on the table. */
+  /** Further hooks registered on the table (not a second set of run rules: those are installed already). */
   hooks?: Partial<GameHooks>;
   /** Ticks the driver may wait for the human before the run counts as stalled. */
   maxTicks?: number;
@@ -64,6 +64,8 @@ export interface RunRecord {
   /** Seats seen with negative or non-numeric money at an act's end (should stay empty). */
   badMoney: string[];
   finalPhase: string;
+  /** Relics held when the run ended. */
+  relics: string[];
 }
 
 async function answer(state: GameState, action: PendingAction, choice: { accept: boolean; pathIndex: number; outcome: number }) {
@@ -132,7 +134,7 @@ export async function playRun(options: RunPlayOptions): Promise<RunRecord> {
     seed: options.seed, deckId: options.deckId ?? 'wall_st_standard', ascensionLevel: options.ascensionLevel ?? 0,
     campaignMode: options.campaignMode ?? 'world_tour_8', tableMode: options.tableMode ?? 'party_4', policy: policyName,
     acts: [], actsCleared: 0, bossKnockOuts: 0, victory: false, peakNetWorth: 0, seatTurns: 0, stalled: false,
-    stallInfo: null, failure: null, badMoney: [], finalPhase: 'inactive',
+    stallInfo: null, failure: null, badMoney: [], finalPhase: 'inactive', relics: [],
   };
   const maxTicks = options.maxTicks ?? 50000;
   const maxSteps = options.maxStepsPerAct ?? 400;
@@ -175,6 +177,7 @@ export async function playRun(options: RunPlayOptions): Promise<RunRecord> {
     result.actsCleared = result.acts.filter((a) => a.reason === 'quota_met' || a.reason === 'boss_ko').length;
     result.bossKnockOuts = run.bossesBankrupted;
     result.peakNetWorth = run.peakNetWorth;
+    result.relics = [...run.relics];
     game.dispose();
   }
   return result;

@@ -5,7 +5,7 @@ import { Worker } from 'node:worker_threads';
 import { hashSeed } from '../../core/run/seed';
 import type { RunPlayOptions, RunRecord } from '../../core/sim/runPlayer';
 import { OptionError, parseOptions } from './options';
-import { buildTable, formatTable } from './table';
+import { buildTable, formatRelicShares, formatTable, relicShareOfWins } from './table';
 
 function jobsOf(o: ReturnType<typeof parseOptions>): RunPlayOptions[] {
   const jobs: RunPlayOptions[] = [];
@@ -73,6 +73,7 @@ async function main(): Promise<void> {
   const seconds = (Date.now() - started) / 1000;
   const totalActs = options.campaign === 'demo_3' ? 3 : 8;
   process.stdout.write(`${formatTable(buildTable(records, totalActs), totalActs, records.length / Math.max(0.001, seconds))}\n`);
+  if (options.policies.includes('greedy')) process.stdout.write(`${formatRelicShares(relicShareOfWins(records, 'greedy'))}\n`);
 }
 
 void main();

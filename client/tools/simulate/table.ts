@@ -80,3 +80,30 @@ export function formatTable(rows: readonly TableRow[], totalActs: number, runsPe
   lines.push(`${runsPerSecond.toFixed(2)} runs/s`);
   return lines.join('\n');
 }
+
+export interface RelicShare {
+  relic: string;
+  /** Share of the policy's run victories that ended holding the relic. */
+  share: number;
+}
+
+/** Which relics the winners held: per relic, the share of `policy`'s victories that ended with it. */
+export function relicShareOfWins(records: readonly RunRecord[], policy = 'greedy'): { wins: number; shares: RelicShare[] } {
+  const wins = records.filter((r) => r.policy === policy && r.finalPhase === 'run_victory');
+  const counts = new Map<string, number>();
+  for (const r of wins) for (const id of new Set(r.relics ?? [])) counts.set(id, (counts.get(id) ?? 0) + 1);
+  const shares = [...counts].map(([relic, n]) => ({ relic, share: n / wins.length }))
+    .sort((a, b) => b.share - a.share || a.relic.localeCompare(b.relic));
+  return { wins: wins.length, shares };
+}
+
+/** One line per relic, the most held first; a share above `flagAbove` is marked with "!". */
+export function formatRelicShares(result: { wins: number; shares: RelicShare[] }, policy = 'greedy', top = 12,
+  flagAbove = 0.6): string {
+  if (result.wins === 0) return `relics held in ${policy} wins: no wins`;
+  const lines = [`relics held in ${policy} wins (${result.wins} wins):`];
+  for (const s of result.shares.slice(0, top)) {
+    lines.push(`  ${s.relic.padEnd(24)} ${pct(s.share)}${s.share > flagAbove ? `  ! over ${Math.round(flagAbove * 100)}%` : ''}`);
+  }
+  return lines.join('\n');
+}

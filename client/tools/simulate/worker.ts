@@ -1,7 +1,7 @@
 // One simulator worker: plays the runs it is sent, one at a time, and posts each record back.
 import { parentPort } from 'node:worker_threads';
-import { createRunRules } from '../../core/relics/runRules';
-import { playRun, type RunPlayOptions } from '../../core/sim/runPlayer';
+import type { RunPlayOptions } from '../../core/sim/runPlayer';
+import { runSimulatedJob } from './job';
 
 if (!parentPort) throw new Error('[Simulate] the worker must run in a worker thread');
 const port = parentPort;
@@ -15,7 +15,6 @@ port.on('message', (job: { id: number; options: RunPlayOptions } | null) => {
     port.close();
     return;
   }
-  // Each run gets its own rules (relics, boss traits, surreal layer, pranks), as the page's run has.
-  void playRun({ hooks: createRunRules().hooks, ...job.options }).then((record) => port.postMessage({ id: job.id, record }));
+  void runSimulatedJob(job.options).then((record) => port.postMessage({ id: job.id, record }));
 });
 port.postMessage({ ready: true });

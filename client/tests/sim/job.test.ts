@@ -1,0 +1,17 @@
+// A simulator job plays its run with one set of the run's rules: each human card fires one cascade.
+import { afterEach, expect, it, vi } from 'vitest';
+import { SurrealSystem } from '../../core/surreal';
+import { runSimulatedJob } from '../../tools/simulate/job';
+
+afterEach(() => { vi.restoreAllMocks(); });
+
+it('scores each human card once: one surreal shock per card played', async () => {
+  vi.spyOn(console, 'info').mockImplementation(() => {});
+  vi.spyOn(console, 'log').mockImplementation(() => {});
+  const shocks = vi.spyOn(SurrealSystem.prototype, 'executeSurrealShockOnCardPlay');
+  const record = await runSimulatedJob({ seed: 'ONCE', campaignMode: 'demo_3', tableMode: 'duel_1v1', policy: 'greedy' });
+  const cards = record.acts.reduce((n, a) => n + a.turnsUsed, 0);
+  expect(record.failure).toBeNull();
+  expect(cards).toBeGreaterThan(0);
+  expect(shocks).toHaveBeenCalledTimes(cards);
+});

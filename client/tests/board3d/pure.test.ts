@@ -1,6 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import type { Space, TopologyNode } from '../../core/board/types';
-import { stakeBadge, surrealChip } from '../../ui/board3d/overlay';
+import { stakeBadge, surrealChip, twistButtonText } from '../../ui/board3d/overlay';
+import { cascadePreview, previewChipText } from '../../ui/board3d/surrealPreview';
+import { createSurrealWorld } from '../../core/surreal/world';
 import { getBoardTopology } from '../../core/board/topologies';
 import { ORTHOGONAL_PRESETS } from '../../core/board/presets';
 import { cornerOffsets, spreadTokens } from '../../ui/board3d/corners';
@@ -245,5 +247,36 @@ describe('surreal state chip', () => {
     [[st('mirage_twin', 2), st('tulip_bubble', 1), st('omen_seal', 1)], '🎭×2 +2'],
   ])('%j → %s', (states, text) => {
     expect(surrealChip(states)).toBe(text);
+  });
+});
+
+describe('landing preview extras', () => {
+  it.each([
+    ['🏛️ Claim Turf · 200', 0, '🏛️ Claim Turf · 200'],
+    ['🏛️ Claim Turf · 200', 1, '🏛️ Claim Turf · 200'],
+    ['🏛️ Claim Turf · 200', 3, '🏛️ Claim Turf · 200 ⚡3x'],
+  ])('chip %s with a chain of %i → %s', (summary, chain, text) => {
+    expect(previewChipText(summary, chain)).toBe(text);
+  });
+
+  it('offers a twist with both pivot words', () => {
+    expect(twistButtonText(['WEIGHT', 'WAIT'])).toBe('🔄 [WEIGHT]➔[WAIT]');
+  });
+
+  it('predicts the cascade on a copy: the run’s world is untouched and the touched tiles are board spaces', () => {
+    const spaces = Array.from({ length: 12 }, (_, i) => ({ id: `s${i}`, type: i === 0 ? 'start' : 'property', ownerId: null, level: 0, price: 200 }));
+    const world = createSurrealWorld({
+      act: 2, spaces: spaces as never,
+      players: [{ id: 'p1', name: 'You', isHuman: true, isBoss: false, money: 1500, shields: 0, positionIndex: 0 },
+        { id: 'b1', name: 'Boss', isHuman: false, isBoss: true, money: 1500, shields: 0, positionIndex: 0 }],
+      lexicalCharges: 2,
+    });
+    const before = JSON.stringify(world);
+    const preview = { cardId: 'the_magician', reversed: false, path: ['s0', 's1', 's2', 's3', 's4'], targetId: 's4' } as never;
+    const cascade = cascadePreview(world, preview, 'p1');
+    expect(JSON.stringify(world)).toBe(before);
+    expect(cascade.chainLength).toBeGreaterThan(0);
+    for (const id of cascade.affectedSpaceIds) expect(spaces.some((s) => s.id === id)).toBe(true);
+    expect(cascadePreview(null, preview, 'p1').chainLength).toBe(0);
   });
 });

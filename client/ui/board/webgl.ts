@@ -8,7 +8,10 @@ export function webglAvailable(): boolean {
     const params = typeof location === 'undefined' ? null : new URLSearchParams(location.search);
     if (params?.get('board') === '2d') return (cached = false);
     const canvas = document.createElement('canvas');
-    const gl = canvas.getContext('webgl2') ?? canvas.getContext('webgl');
+    canvas.width = 1;
+    canvas.height = 1;
+    const gl = canvas.getContext('webgl2') ?? canvas.getContext('webgl')
+      ?? (canvas.getContext as (id: string) => RenderingContext | null)('experimental-webgl');
     cached = !!gl;
   } catch {
     cached = false;

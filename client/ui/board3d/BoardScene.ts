@@ -35,6 +35,8 @@ export interface BoardSceneOptions {
   /** A context loss: `fatal` after the second one within 10 s. */
   onContextLoss(fatal: boolean): void;
   onCardReveal?(event: { id: string; payload: unknown }): void;
+  /** Signboard twists from the board: whether the twist mode is on (with charges left), and the twist itself. */
+  twist?: { enabled(): boolean; twist(spaceId: string): void };
 }
 
 /** What the view's props feed in each frame. */
@@ -127,6 +129,7 @@ export class BoardScene {
     this.overlay = new Overlay(host, this.camera, {
       onTokenClick: (id) => options.onTokenPick(id),
       onTileClick: (id) => options.onTilePick(id),
+      onTwist: options.twist ? (id) => options.twist!.twist(id) : undefined,
     });
 
     // Light intensities are tuned for the physical light units of the renderer (π × the classic values).
@@ -321,7 +324,7 @@ export class BoardScene {
     this.overlay.update({
       game: this.game, run: this.options.run ?? null, inputs: this.inputs, time: this.time, zoom: this.zoom,
       tokens: this.tokens, eased: this.eased, currentId: current?.id ?? null, localId,
-      width: this.width, height: this.height, decorOn,
+      width: this.width, height: this.height, decorOn, twistMode: !this.inputs.inputLocked && !!this.options.twist?.enabled(),
     });
     const t3 = performance.now();
     this.stats.updateMs = t1 - t0;

@@ -2,7 +2,7 @@
 // drawn landmark towers. Everything that repeats is one instanced mesh, so the whole city costs a
 // couple of dozen draw calls whatever the board's size.
 import {
-  BoxGeometry, CircleGeometry, Color, Group, InstancedMesh, Matrix4, Mesh, MeshBasicMaterial, Object3D,
+  BoxGeometry, CircleGeometry, Color, Group, IcosahedronGeometry, InstancedMesh, Matrix4, Mesh, MeshBasicMaterial, Object3D,
   RingGeometry, type BufferGeometry, type Material,
 } from 'three';
 import type { Space, TopologyNode } from '../../core/board/types';
@@ -28,6 +28,8 @@ export interface City {
   props: PropPlacement[];
   /** Instanced landmark towers (hidden with the landmarks setting). */
   towers: Group;
+  /** Thin bars linking each landmark to its node (hidden with the landmarks setting). */
+  bars: InstancedMesh;
   dispose(): void;
 }
 
@@ -106,16 +108,44 @@ export function buildCity(geometry: BoardGeometry, board: readonly Space[]): Cit
 
   // Trees on park blocks: small instanced cones stand in for the park art.
   const trees = parks.filter((c) => gridHash(c.gx, c.gz) % 3 !== 0);
-  const treeGeo = keep(new BoxGeometry(0.26, 0.5, 0.26));
+  // Low-poly crowns: a faceted ball reads as a tree from the diorama's height.
+  const treeGeo = keep(new IcosahedronGeometry(0.2, 0));
   const treeMesh = instanced(treeGeo, gradientMaterial('#ffffff', { instanced: true }), trees.length * 2);
   trees.forEach((c, i) => {
     const h = gridHash(c.gx, c.gz);
     const ox = ((h & 0xff) / 255 - 0.5) * 0.6, oz = (((h >>> 8) & 0xff) / 255 - 0.5) * 0.6;
-    setInstance(treeMesh, 2 * i, c.world.x + ox, 0.3, c.world.z + oz, 1, 1 + (h % 3) * 0.3, 1, (h % 7) * 0.3, '#3f6212');
-    setInstance(treeMesh, 2 * i + 1, c.world.x - ox, 0.25, c.world.z - oz, 0.8, 0.9, 0.8, (h % 5) * 0.4, '#166534');
+    setInstance(treeMesh, 2 * i, c.world.x + ox, 0.3, c.world.z + oz, 1, 1.25 + (h % 3) * 0.15, 1, (h % 7) * 0.3, '#3f6212');
+    setInstance(treeMesh, 2 * i + 1, c.world.x - ox, 0.24, c.world.z - oz, 0.8, 1, 0.8, (h % 5) * 0.4, '#166534');
   });
   treeMesh.castShadow = true;
   group.add(treeMesh);
+
+  // Copses on the lawn around the city, so the board does not float on a bare green: clumps of two or
+  // three crowns, denser near the city and sparse further out.
+  const lawn: Array<{ x: number; z: number; size: number; h: number }> = [];
+  const halfW = width / 2 + 0.35, halfD = depth / 2 + 0.35;
+  for (let gx = -Math.ceil(halfW + 9); gx <= Math.ceil(halfW + 9); gx += 1.6) {
+    for (let gz = -Math.ceil(halfD + 9); gz <= Math.ceil(halfD + 9); gz += 1.6) {
+      const outside = Math.max(Math.abs(gx) - halfW, Math.abs(gz) - halfD);
+      if (outside < 1.2) continue;
+      const h = gridHash(Math.round(gx * 10), Math.round(gz * 10));
+      if (h % 100 > 30 - outside * 2.5) continue;
+      const x = cx + gx + ((h & 0xff) / 255 - 0.5) * 0.9, z = cz + gz + (((h >>> 8) & 0xff) / 255 - 0.5) * 0.9;
+      const clump = 2 + (h >>> 20) % 2;
+      for (let k = 0; k < clump; k++) {
+        const a = k * 2.4 + (h % 7), r = k === 0 ? 0 : 0.28 + ((h >>> (10 + k)) % 4) * 0.04;
+        lawn.push({ x: x + Math.cos(a) * r, z: z + Math.sin(a) * r, size: (k === 0 ? 1.25 : 0.85) + ((h >>> (4 + k)) % 4) * 0.12, h: h >>> k });
+      }
+    }
+  }
+  const crowns = instanced(treeGeo, gradientMaterial('#ffffff', { instanced: true }), lawn.length);
+  // Bright enough to read as foliage under the ground-level shading.
+  const LAWN_GREENS = ['#4d7c0f', '#65a30d', '#3f6212', '#15803d', '#4d7c0f'];
+  lawn.forEach((t, i) => {
+    setInstance(crowns, i, t.x, -0.22 + 0.21 * t.size, t.z, t.size, t.size * (1.15 + (t.h % 3) * 0.12), t.size, (t.h % 9) * 0.35,
+      LAWN_GREENS[t.h % LAWN_GREENS.length]);
+  });
+  group.add(crowns);
 
   // Roads: one strip per connection (either direction drawn once).
   const seen = new Set<string>();
@@ -184,11 +214,11 @@ export function buildCity(geometry: BoardGeometry, board: readonly Space[]): Cit
   });
   towerBody.castShadow = true;
   towerCap.castShadow = true;
-  towers.add(towerBody, towerCap, bars);
-  group.add(towers);
+  towers.add(towerBody, towerCap);
+  group.add(towers, bars);
 
   return {
-    group, tilePick: discs, tileIds, landmarks, towers, props: chooseProps(plan),
+    group, tilePick: discs, tileIds, landmarks, towers, bars, props: chooseProps(plan),
     dispose() {
       for (const x of owned) x.dispose();
       group.traverse((o) => { if (o instanceof InstancedMesh) o.dispose(); });

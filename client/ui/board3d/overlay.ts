@@ -19,6 +19,7 @@ import { getTurfChainMultiplier } from '../../core/economy/turfChains';
 import { ANOMALIES, SIGNIFIERS } from '../../core/surreal/data';
 import type { SurrealWorld, TileState } from '../../core/surreal/world';
 import type { TokenMotion } from './tokenMotion';
+import { cascadePreview, previewChipText } from './surrealPreview';
 
 interface Anchor {
   el: HTMLElement;
@@ -43,6 +44,8 @@ export interface OverlayFrame {
   width: number;
   height: number;
   decorOn: boolean;
+  /** Lexical-twist mode is on and charges remain: untwisted signboards offer a twist. */
+  twistMode?: boolean;
 }
 
 interface TokenView {
@@ -141,7 +144,7 @@ export class Overlay {
   private disposed = false;
 
   constructor(host: HTMLElement, private readonly camera: OrthographicCamera,
-    private readonly handlers: { onTokenClick(id: string): void; onTileClick(id: string): void }) {
+    private readonly handlers: { onTokenClick(id: string): void; onTileClick(id: string): void; onTwist?(spaceId: string): void }) {
     this.root = el('div', 'b3d-overlay');
     this.layers = {
       decor: el('div', 'b3d-layer'), badges: el('div', 'b3d-layer'), tokens: el('div', 'b3d-layer'), labels: el('div', 'b3d-layer'),
@@ -272,7 +275,10 @@ export class Overlay {
     for (const p of this.props) this.place(p, width, height, showDecor && this.propsShown);
     if (showDecor) this.sizeLandmarks(f);
     // Drawn towers stand in for the landmark pictures until those arrive.
-    if (this.city) this.city.towers.visible = showDecor && this.landmarkSprites.length === 0;
+    if (this.city) {
+      this.city.towers.visible = showDecor && this.landmarkSprites.length === 0;
+      this.city.bars.visible = showDecor;
+    }
   }
 
   private sizeLandmarks(f: OverlayFrame): void {
@@ -444,6 +450,18 @@ export class Overlay {
         a.x = p.x - 0.3; a.y = 0.2; a.z = p.z;
         const text = def ? `${def.icon} ${def.pivotWords[1]}` : '🔄';
         if (a.el.textContent !== text) a.el.textContent = text;
+      } else if (tile?.signboard && f.twistMode && this.handlers.onTwist) {
+        const def = SIGNIFIERS.find((d) => d.id === tile.signboard!.signifierId);
+        const key = `twist:${s.id}`;
+        keep.add(key);
+        const a = this.upsert(this.badges, this.layers.badges, key, () => {
+          const b = el('button', 'b3d-anchor b3d-sign b3d-twist');
+          b.addEventListener('click', (e) => { e.stopPropagation(); soundManager.playClick(); this.handlers.onTwist?.(s.id); });
+          return b;
+        });
+        a.x = p.x - 0.3; a.y = 0.2; a.z = p.z;
+        const text = def ? twistButtonText(def.pivotWords) : '🔄';
+        if (a.el.textContent !== text) a.el.textContent = text;
       }
       const traps = (s.modifiers ?? []).map((m) => ({ m, spec: TRAPS[String(m.type ?? m.modifier_type ?? '')] })).filter((x) => !!x.spec);
       traps.slice(0, 2).forEach(({ m, spec }, i) => {
@@ -530,7 +548,8 @@ export class Overlay {
     const p = g.position(preview.targetId);
     a.x = p.x; a.z = p.z;
     a.y = 1.0 + 0.1 * Math.abs(Math.sin(3 * f.time));
-    const text = pickText(preview.summaryZh, preview.summaryEn);
+    const world = f.run?.surrealWorld as SurrealWorld | null | undefined;
+    const text = previewChipText(pickText(preview.summaryZh, preview.summaryEn), cascadePreview(world, preview, f.localId).chainLength);
     a.el.classList.toggle('is-reversed', preview.reversed);
     if (a.el.textContent !== text) a.el.textContent = text;
   }
@@ -539,6 +558,11 @@ export class Overlay {
     this.disposed = true;
     this.root.remove();
   }
+}
+
+/** The twist offer of an untwisted signboard: "🔄 [plain]➔[twisted]". */
+export function twistButtonText(pivotWords: readonly [string, string]): string {
+  return `🔄 [${pivotWords[0]}]➔[${pivotWords[1]}]`;
 }
 
 function spaceName(space: Space | undefined): string {

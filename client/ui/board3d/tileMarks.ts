@@ -9,6 +9,8 @@ import type { SceneInputs } from './BoardScene';
 import { TILE_Y } from './city';
 import type { BoardGeometry, WorldPoint } from './geometry';
 import { SCENE } from './palette';
+import { cascadePreview } from './surrealPreview';
+import type { SurrealWorld } from '../../core/surreal/world';
 
 interface RingSpec {
   spaceId: string;
@@ -63,20 +65,22 @@ export class TileMarks {
     const preview = run?.active ? run.hoveredLandingPreview : null;
     const chains = run?.active ? run.turfChainSizeBySpaceId : null;
     const edges = run?.active ? run.turfChainEdges : null;
+    const cascade = cascadePreview(run?.active ? run.surrealWorld as SurrealWorld | null : null, preview, game.getLocalPlayerId());
     const key = [
       inputs.inspectedSpaceId, [...inputs.pickableSpaceIds].join(','), preview ? `${preview.cardId}:${preview.path.join('>')}:${preview.reversed}:${preview.ownerStatus}` : '',
       chains ? Object.entries(chains).map(([k, v]) => `${k}=${v}`).join(',') : '', edges?.length ?? 0, game.board.length,
+      cascade.affectedSpaceIds.join(','),
     ].join('|');
     if (key !== this.lastKey) {
       this.lastKey = key;
-      this.specs = this.collect(game, inputs, preview, chains);
+      this.specs = this.collect(inputs, preview, chains, cascade.affectedSpaceIds);
       this.fillStrips(g, edges ?? []);
     }
     this.fillRings(g, time);
   }
 
-  private collect(game: GameState, inputs: SceneInputs, preview: RoguelikeRunStore['hoveredLandingPreview'] | null,
-    chains: Record<string, number> | null): RingSpec[] {
+  private collect(inputs: SceneInputs, preview: RoguelikeRunStore['hoveredLandingPreview'] | null,
+    chains: Record<string, number> | null, touched: readonly string[]): RingSpec[] {
     const out: RingSpec[] = [];
     for (const id of inputs.pickableSpaceIds) out.push({ spaceId: id, inner: 0.45, outer: 0.6, colour: '#38bdf8', opacity: 0.9, pulse: true });
     if (inputs.inspectedSpaceId) {
@@ -95,12 +99,13 @@ export class TileMarks {
         if (id === landing) return;
         out.push({ spaceId: id, inner: 0.38, outer: 0.49, colour: preview.reversed ? SCENE.previewPathReversed : SCENE.previewPath, opacity: 0.7 });
       });
+      // Tiles the predicted surreal cascade touches.
+      for (const id of touched) out.push({ spaceId: id, inner: 0.44, outer: 0.62, colour: SCENE.surreal, opacity: 0.85 });
       out.push({
         spaceId: landing, inner: 0.48, outer: 0.72, opacity: 1, pulse: true,
         colour: preview.reversed ? SCENE.previewReversed : boss ? SCENE.previewBoss : SCENE.previewLanding,
       });
     }
-    void game;
     return out;
   }
 

@@ -14,4 +14,5 @@ export default {
   'board3d.type.event': 'Event',
   'board3d.type.plinko': 'Plinko',
   'board3d.type.crossroads': 'Crossroads',
+  'board3d.lite_title': 'Tactical Board (Lite 2D)',
 } satisfies Record<string, string>;

@@ -14,4 +14,5 @@ export default {
   'board3d.type.event': 'Evento',
   'board3d.type.plinko': 'Plinko',
   'board3d.type.crossroads': 'Cruce',
+  'board3d.lite_title': 'Tablero táctico (2D ligero)',
 } satisfies Record<string, string>;

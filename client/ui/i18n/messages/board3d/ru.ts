@@ -14,4 +14,5 @@ export default {
   'board3d.type.event': 'Событие',
   'board3d.type.plinko': 'Плинко',
   'board3d.type.crossroads': 'Перекрёсток',
+  'board3d.lite_title': 'Тактическая доска (упрощённая 2D)',
 } satisfies Record<string, string>;

@@ -14,4 +14,5 @@ export default {
   'board3d.type.event': '事件',
   'board3d.type.plinko': '弹珠台',
   'board3d.type.crossroads': '十字路口',
+  'board3d.lite_title': '战术棋盘（轻量 2D）',
 } satisfies Record<string, string>;

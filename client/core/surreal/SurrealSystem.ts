@@ -1,5 +1,6 @@
 // The run's side of the surreal world: builds each act's world, shocks it on every human card, applies
 // results to the table, twists signboards, keeps the thought cabinet and the rivals' treadmill waits.
+import { markRaw, toRaw } from 'vue';
 import type { Space } from '../board/types';
 import { dispatchWasmCommand, handleWasmCommandResult, syncBoardToEngine } from '../engine';
 import type { GameCommand } from '../engine/types';
@@ -44,7 +45,8 @@ export class SurrealSystem {
   // ---- reading ------------------------------------------------------------------------------------
 
   world(run: RoguelikeRunStore): SurrealWorld | null {
-    return (run.surrealWorld as SurrealWorld | null) ?? null;
+    const world = run.surrealWorld as SurrealWorld | null;
+    return world ? toRaw(world) : null;
   }
 
   slots(run: RoguelikeRunStore): ThoughtSlot[] {
@@ -103,9 +105,13 @@ export class SurrealSystem {
     this.pendingSkids.clear();
   }
 
+  /**
+   * The world is replaced as a whole by every operation, so it is held raw: a screen watching
+   * `run.surrealWorld` sees each new world, and copying it costs no walk through reactive proxies.
+   */
   private install(run: RoguelikeRunStore, world: SurrealWorld): void {
     world.internalizedThoughts = [...run.internalizedThoughts];
-    run.surrealWorld = world;
+    run.surrealWorld = markRaw(world);
     run.lexicalCharges = world.lexicalCharges;
   }
 
@@ -351,16 +357,23 @@ export class SurrealSystem {
   }
 
   onBotMoveCompleted(state: GameState, run: RoguelikeRunStore, bot: ClientPlayer, departureSpaceId: string): void {
-    const world = this.syncSurrealWorldBoardSnapshot(state, run);
+    const world = this.world(run);
     const human = run.getLocalPlayer(state);
     if (!world || !human || human.isBot || !bot.isBot) return;
     const index = (id: string) => state.board.findIndex((s) => s.id === id);
     const from = index(departureSpaceId);
     const to = index(bot.position);
+    const passedStart = from > 0 && to >= 0 && to < from;
+    // A rival's landing reads only its own profile and the sign where it stands: most landings change
+    // nothing, and those skip the copy of the world.
+    const prof = world.rivalProfiles[bot.id];
+    const sign = world.tiles.find((t) => t.spaceId === bot.position)?.signboard;
+    if (!sign?.twisted && !(prof && (prof.treadmillWaitTurns > 0 || (passedStart && prof.godfatherFavorStacks > 0)))) return;
     const result = resolveRivalLanding(world, {
-      rivalId: bot.id, rivalName: bot.name, landingSpaceId: bot.position, passedStart: from > 0 && to >= 0 && to < from,
+      rivalId: bot.id, rivalName: bot.name, landingSpaceId: bot.position, passedStart,
       humanPlayerId: human.id, hasHeadline: !!run.activeHeadline,
     });
+    result.nextWorld.lexicalCharges = run.lexicalCharges;
     this.install(run, result.nextWorld);
     const pick = presentation(state).pickText;
     for (const payment of result.payments) {

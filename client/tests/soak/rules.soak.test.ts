@@ -39,7 +39,8 @@ describe('soak: whole runs with relics, pranks and cascades', () => {
           seen.relicsBought = Math.max(seen.relicsBought, run.relics.length);
         },
       };
-      const r = await playRun({ ...c, seed: `RULES${i}`, hooks: counting });
+      // The counting set replaces the run's own rules (two sets would score every card twice).
+      const r = await playRun({ ...c, seed: `RULES${i}`, rules: false, hooks: counting });
       seen.relicTriggers += rules.relics.relicPulseSeq;
       const label = `${c.campaignMode} ${c.tableMode} ${c.deckId} A${c.ascensionLevel} ${c.policy} seed ${r.seed}`;
       expect(r.failure, label).toBeNull();

@@ -76,7 +76,7 @@ run_host 2
 grep -q '"local storage persisted across launches"' "$saves/smoke_result.json" || fail "persistence not checked"
 
 expected='{"act":3,"note":"smoke ✓"}'
-[ "$(cat "$saves/steam_cloud_run.json")" = "$expected" ] || fail "steam_cloud_run.json does not hold the saved text"
+[ "$(cat "$saves/smoke_probe.json")" = "$expected" ] || fail "smoke_probe.json does not hold the saved text"
 ls "$saves" | grep -q '\.tmp$' && fail "a temporary sibling was left in $saves"
 
 # The opener runs detached; give it a bounded wait.

@@ -77,10 +77,11 @@
     check('runtime info member order', Object.keys(info).join(',') ===
       'platform,isSteamBuild,steamConnected,steamAppId,steamId,personaName,cloudSaveDir,appVersion', Object.keys(info));
 
-    // steam_cloud_write / steam_cloud_read / steam_cloud_delete
+    // steam_cloud_write / steam_cloud_read / steam_cloud_delete, on a file of the smoke test's own: the
+    // client in the page keeps its meta record and run slot in the save folder at the same time.
     var save = '{"act":3,"note":"smoke \u2713"}';
-    check('steam_cloud_write', await invoke('steam_cloud_write', { fileName: 'steam_cloud_run.json', content: save }) === true);
-    check('steam_cloud_read', await invoke('steam_cloud_read', { fileName: '  steam_cloud_run.json ' }) === save);
+    check('steam_cloud_write', await invoke('steam_cloud_write', { fileName: 'smoke_probe.json', content: save }) === true);
+    check('steam_cloud_read', await invoke('steam_cloud_read', { fileName: '  smoke_probe.json ' }) === save);
     check('steam_cloud_read of a missing file is null', await invoke('steam_cloud_read', { fileName: 'never_written.json' }) === null);
     check('content with a NUL survives', await invoke('steam_cloud_write', { fileName: 'nul.json', content: 'a\u0000b' }) === true &&
       await invoke('steam_cloud_read', { fileName: 'nul.json' }) === 'a\u0000b');

@@ -31,12 +31,26 @@ describe('CardFace', () => {
     expect(bare.find('.card-face__name').exists()).toBe(false);
   });
 
-  it('switches a broken foreground once to the same-origin picture, then keeps the drawn art', async () => {
-    const w = mount(CardFace, { props: { card: { cardId: 'star' }, artUrl: 'velmora-asset://x/star.png' } });
+  it.each([
+    ['star', '/cards/foregrounds_fantasy/17_star.png'],
+    ['cups_3', '/cards/foregrounds_fantasy/cups_03.png'],
+  ])('switches a broken foreground of %s once to the same-origin picture, then keeps the drawn art', async (cardId, fallback) => {
+    const w = mount(CardFace, { props: { card: { cardId }, artUrl: `velmora-asset://x/${cardId}.png` } });
     await w.find('img').trigger('error');
-    expect(w.find('img').attributes('src')).toBe('/cards/foregrounds_fantasy/star.png');
+    expect(w.find('img').attributes('src')).toBe(fallback);
     await w.find('img').trigger('error');
     expect(w.find('img').exists()).toBe(false);
     expect(w.find('.card-face__drawn').exists()).toBe(true);
+  });
+
+  it('a face handed another card shows that card\'s pictures, even after a broken one', async () => {
+    const w = mount(CardFace, { props: { card: { cardId: 'fool' }, artUrl: '/a/00_fool.png', backgroundUrl: '/a/bg_meadow.png' } });
+    await w.find('.card-face__img').trigger('error');
+    await w.find('.card-face__img').trigger('error');
+    await w.find('.card-face__bg').trigger('error');
+    expect(w.find('.card-face__img').exists()).toBe(false);
+    await w.setProps({ card: { cardId: 'sun' }, artUrl: '/a/19_sun.png', backgroundUrl: '/a/bg_sunset.png' });
+    expect(w.find('.card-face__img').attributes('src')).toBe('/a/19_sun.png');
+    expect(w.find('.card-face__bg').attributes('src')).toBe('/a/bg_sunset.png');
   });
 });

@@ -75,10 +75,15 @@ export function buildCity(geometry: BoardGeometry, board: readonly Space[]): Cit
   // picture as a 400 × 400 plane at y −0.3, without filling every pixel twice.
   const margin = 3.8 * TILE_SIZE;
   const width = b.maxX - b.minX + 2 * margin, depth = b.maxZ - b.minZ + 2 * margin;
-  const slab = new Mesh(unitBox, gradientMaterial(SCENE.baseSlab));
-  slab.scale.set(width + 0.7, 0.14, depth + 0.7);
-  slab.position.set(cx, -0.22, cz);
-  slab.receiveShadow = true;
+  // The base slab shows only as a rim around the paving: drawn as that rim (four strips reaching a little
+  // under the paving), so a software rasteriser does not fill the whole board twice.
+  const rim = 0.35, tuck = 0.15;
+  const slab = instanced(unitBox, gradientMaterial(SCENE.baseSlab), 4);
+  const outerW = width + 2 * rim, outerD = depth + 2 * rim;
+  setInstance(slab, 0, cx, -0.22, cz - depth / 2 - rim / 2 + tuck / 2, outerW, 0.14, rim + tuck);
+  setInstance(slab, 1, cx, -0.22, cz + depth / 2 + rim / 2 - tuck / 2, outerW, 0.14, rim + tuck);
+  setInstance(slab, 2, cx - width / 2 - rim / 2 + tuck / 2, -0.22, cz, rim + tuck, 0.14, outerD);
+  setInstance(slab, 3, cx + width / 2 + rim / 2 - tuck / 2, -0.22, cz, rim + tuck, 0.14, outerD);
   const paving = new Mesh(unitBox, gradientMaterial(SCENE.paving));
   paving.scale.set(width, 0.12, depth);
   paving.position.set(cx, -0.12, cz);

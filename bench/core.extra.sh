@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Client core figures: one headless act, whole runs, and the balance simulator on one core and on all.
+# Client core figures: one headless act, whole runs, the merge of one result, and the balance simulator
+# on one core and on all.
 set -euo pipefail
 cd client
+# Vitest colours its lines; the figures are read without the colour codes.
+figures() { sed 's/\x1b\[[0-9;]*m//g' | grep -E "^\[bench\]" || true; }
 echo "[bench] client core: one headless act and one 3-act run (client CPU per seat turn, engine share apart)"
-VELMORA_BENCH=1 npx vitest run tests/sim/run.perf.test.ts 2>&1 | grep -E "^\[bench\]" || true
+VELMORA_BENCH=1 npx vitest run tests/sim/run.perf.test.ts 2>&1 | figures
+echo "[bench] client core: merge of one command result (4 seats, largest board)"
+VELMORA_BENCH=1 npx vitest run tests/engine/merge.perf.test.ts 2>&1 | figures
 npx vite build --config tools/simulate/vite.config.ts >/dev/null
 cores=$(nproc)
 for jobs in 1 "$cores"; do
   runs=$(( jobs * 3 ))
   echo "[bench] simulator, demo_3, greedy, $runs runs on $jobs worker(s):"
-  node ../build/simulate/cli.mjs --runs "$runs" --jobs "$jobs" --seed BENCH 2>/dev/null | tail -1
+  node ../build/simulate/cli.mjs --runs "$runs" --jobs "$jobs" --seed BENCH 2>/dev/null | grep -E "runs/s$" || true
 done

@@ -1,5 +1,6 @@
 // Relics, flush and straight combos, headlines, spirit spires and boss traits: the scoring that sits on
 // top of the economy. Every hook acts for the human player of an active run in phase `playing`.
+import { toRaw } from 'vue';
 import type { Space } from '../board/types';
 import { syncBoardToEngine } from '../engine';
 import { holdsSpace } from '../economy/stakes';
@@ -150,7 +151,12 @@ export class RelicSystem {
   }
 
   estates(state: GameState, playerId: string): Space[] {
-    return state.board.filter((s) => s.type === 'property' && holdsSpace(s, playerId));
+    // Tested on the raw spaces (a reactive filter wraps every space it reads); the estates are handed out
+    // reactive, since the relics change their pools.
+    const board = state.board;
+    const out: Space[] = [];
+    toRaw(board).forEach((s, i) => { if (s.type === 'property' && holdsSpace(s, playerId)) out.push(board[i]!); });
+    return out;
   }
 
   private gain(player: ClientPlayer, amount: number): number {

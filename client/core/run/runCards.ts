@@ -1,4 +1,5 @@
 // Card instances of the run deck (and the shop): catalogue cards carrying their seals.
+import { toRaw } from 'vue';
 import { CardCatalog, newCardInstanceId } from '../state/CardCatalog';
 import type { CardInstance } from '../state/types';
 import type { SealKind } from './data/decks';
@@ -39,7 +40,7 @@ export function createRunCardInstance(cardId: string, seal?: SealKind | null, in
 
 /** A detached copy for a seat's deck (the run deck keeps its own records). */
 export function copyCard(card: CardInstance): CardInstance {
-  return JSON.parse(JSON.stringify(card)) as CardInstance;
+  return JSON.parse(JSON.stringify(toRaw(card))) as CardInstance;
 }
 
 /** Uniform in-place shuffle with the given source of randomness. */

@@ -184,6 +184,8 @@ export class GameState {
   }
 
   getSpace(id: string): Space | undefined {
+    // The board store keeps an index by id, rebuilt only when the board's spaces change.
+    if (this.boardStore.getSpace) return this.boardStore.getSpace(id);
     return this.board.find((s) => s.id === id);
   }
 

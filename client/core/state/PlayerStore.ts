@@ -1,5 +1,5 @@
 // The seats of the table and the bots' deck handling.
-import { markRaw, reactive } from 'vue';
+import { markRaw, reactive, toRaw } from 'vue';
 import { CardCatalog, newCardInstanceId } from './CardCatalog';
 import { DeterministicRng, type DeterministicRngSource } from './DeterministicRng';
 import type { CardInstance, ClientPlayer } from './types';
@@ -71,7 +71,12 @@ export class PlayerStore {
   }
 
   getPlayer(id: string): ClientPlayer | undefined {
-    return this.players.find((p) => p.id === id);
+    // Searched in the raw list (a reactive find wraps every seat it passes); the seat itself is handed
+    // out reactive, and the read of the length keeps a watcher of a missing seat in step with the table.
+    const players = this.players;
+    if (players.length === 0) return undefined;
+    const i = toRaw(players).findIndex((p) => p.id === id);
+    return i >= 0 ? players[i] : undefined;
   }
 
   reset(): void {

@@ -8,6 +8,8 @@ import type { ClientPlayer, PendingAction } from './types';
 /** The board store's surface the game state delegates to. */
 export interface BoardStoreLike {
   readonly board: Space[];
+  /** A space by id from an index kept by the store (optional: without it the board is searched). */
+  getSpace?(id: string): Space | undefined;
   initBoard(topologyId?: string): unknown;
   getSpacesByType(type: string): Space[];
   getNearestSpace(fromId: string, type: string): Space | null;

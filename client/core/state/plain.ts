@@ -1,4 +1,5 @@
 // Deep copies as plain data: what crosses into the engine or into a save is never a live reactive object.
+import { toRaw } from 'vue';
 
 function replacer(_key: string, value: unknown): unknown {
   if (value instanceof Map) return Object.fromEntries(value as Map<string, unknown>);
@@ -9,5 +10,6 @@ function replacer(_key: string, value: unknown): unknown {
 
 export function plainCopy<T>(value: T): T {
   if (value === undefined) return value;
-  return JSON.parse(JSON.stringify(value, replacer)) as T;
+  // Copied from the raw object: walking Vue's reactive proxies costs several times more.
+  return JSON.parse(JSON.stringify(toRaw(value), replacer)) as T;
 }

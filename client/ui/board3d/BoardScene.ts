@@ -310,6 +310,7 @@ export class BoardScene {
     const decorOn = this.firstFrameAt > 0 && now - this.firstFrameAt >= DEFERRED_DECOR_MS;
     this.marks.update(this.game, this.options.run ?? null, this.inputs, this.time);
     this.effects.update(dt, (spaceId) => this.geometry.position(spaceId));
+    this.traffic.picturesShown = this.overlay.trafficPictures;
     if (decorOn) this.traffic.update(dt);
     this.camera.updateMatrixWorld();
 
@@ -324,7 +325,9 @@ export class BoardScene {
     this.overlay.update({
       game: this.game, run: this.options.run ?? null, inputs: this.inputs, time: this.time, zoom: this.zoom,
       tokens: this.tokens, eased: this.eased, currentId: current?.id ?? null, localId,
-      width: this.width, height: this.height, decorOn, twistMode: !this.inputs.inputLocked && !!this.options.twist?.enabled(),
+      width: this.width, height: this.height, decorOn,
+      cars: decorOn ? this.traffic.carViews() : [], flyer: decorOn ? this.traffic.flyerView() : null,
+      twistMode: !this.inputs.inputLocked && !!this.options.twist?.enabled(),
     });
     const t3 = performance.now();
     this.stats.updateMs = t1 - t0;

@@ -10,7 +10,8 @@ import { pickText, translate } from '../i18n';
 import { soundManager } from '../sound';
 import type { SceneInputs } from './BoardScene';
 import type { City } from './city';
-import { mirrored } from './facing';
+import { facingForStep, mirrored, type Side } from './facing';
+import type { FlyerKind, MoverView } from './traffic';
 import type { BoardGeometry } from './geometry';
 import { playerColour } from './palette';
 import { drawnTokenPicture, landmarkPictureFor, landmarkPictureUrl, probePicture, tokenModel, type TokenModel } from './pictures';
@@ -46,6 +47,29 @@ export interface OverlayFrame {
   decorOn: boolean;
   /** Lexical-twist mode is on and charges remain: untwisted signboards offer a twist. */
   twistMode?: boolean;
+  /** Cars and the flyer, once traffic runs. */
+  cars?: readonly MoverView[];
+  flyer?: (MoverView & { kind: FlyerKind }) | null;
+}
+
+/** Car pictures (each with a `_back` view); their side views face right. */
+export const CAR_PICTURES = [
+  'traffic_modern_supercar.png', 'traffic_modern_suv.png', 'traffic_modern_taxi.png', 'traffic_yellow_cab.png',
+  'modern_luxury/traffic_armored_van.png', 'traffic_vintage_limo.png',
+] as const;
+/** Flyer pictures: a side view facing right (mirrored for the left), the blimp with its own side and back views. */
+const FLYER_PICTURES: Record<FlyerKind, { right: string; left?: string; back?: string }> = {
+  plane: { right: 'sky_propeller_plane.png' },
+  airliner: { right: 'sky_jet_airliner.png' },
+  balloon: { right: 'sky_victory_balloon.png' },
+  blimp: { right: 'modern_luxury/sky_tycoon_blimp_right.png', left: 'modern_luxury/sky_tycoon_blimp.png', back: 'modern_luxury/sky_tycoon_blimp_back.png' },
+};
+
+interface MoverSprite {
+  anchor: Anchor;
+  img: HTMLImageElement;
+  side: Side;
+  lastKey: string;
 }
 
 interface TokenView {
@@ -139,6 +163,12 @@ export class Overlay {
   private landmarkSprites: Array<{ anchor: Anchor; img: HTMLImageElement; scale: number; nodeId: string }> = [];
   private props: Anchor[] = [];
   private propsShown = false;
+  private cars: MoverSprite[] = [];
+  private flyer: MoverSprite | null = null;
+  /** Every traffic picture arrived: the overlay draws the traffic. */
+  trafficPictures = false;
+  /** Which pictures this board's cars take (varies from board to board). */
+  private carSeed = 0;
   private lastSync = -Infinity;
   private zoomScale = 1;
   private disposed = false;
@@ -151,6 +181,66 @@ export class Overlay {
     };
     this.root.append(this.layers.decor, this.layers.badges, this.layers.tokens, this.layers.labels);
     host.appendChild(this.root);
+    this.loadTrafficPictures();
+  }
+
+  private loadTrafficPictures(): void {
+    const files = [...CAR_PICTURES.flatMap((f) => [f, f.replace(/\.png$/, '_back.png')]),
+      ...Object.values(FLYER_PICTURES).flatMap((p) => [p.right, p.left, p.back].filter((x): x is string => !!x))];
+    void Promise.all(files.map((f) => probePicture(landmarkPictureUrl(f)))).then((ok) => {
+      if (this.disposed || !ok.every(Boolean)) return;
+      const sprite = (cls: string): MoverSprite => {
+        const wrap = el('div', `b3d-anchor ${cls}`);
+        const img = document.createElement('img');
+        img.alt = '';
+        img.draggable = false;
+        wrap.appendChild(img);
+        wrap.style.display = 'none';
+        const anchor = this.anchor(this.layers.decor, wrap);
+        anchor.shown = false;
+        return { anchor, img, side: 'right', lastKey: '' };
+      };
+      this.cars = CAR_PICTURES.slice(0, 4).map(() => sprite('b3d-car'));
+      this.flyer = sprite('b3d-flyer');
+      this.trafficPictures = true;
+    });
+  }
+
+  private placeTraffic(f: OverlayFrame): void {
+    const cars = f.cars ?? [];
+    this.cars.forEach((sprite, i) => {
+      const car = cars[i];
+      if (!car) { this.place(sprite.anchor, f.width, f.height, false); return; }
+      const facing = facingForStep(car.dx, car.dz, sprite.side);
+      sprite.side = facing.toward;
+      const file = CAR_PICTURES[(i + this.carSeed) % CAR_PICTURES.length]!;
+      const src = facing.back ? file.replace(/\.png$/, '_back.png') : file;
+      // The side view faces right; the rear view looks the same either way.
+      this.drawMover(sprite, car, src, !facing.back && mirrored('right', facing.toward), f);
+    });
+    const sprite = this.flyer;
+    if (!sprite) return;
+    const fl = f.flyer;
+    if (!fl) { this.place(sprite.anchor, f.width, f.height, false); return; }
+    const facing = facingForStep(fl.dx, fl.dz, sprite.side);
+    sprite.side = facing.toward;
+    const pics = FLYER_PICTURES[fl.kind];
+    let file = pics.right, flip = mirrored('right', facing.toward);
+    if (pics.left) { file = facing.toward === 'left' ? pics.left : pics.right; flip = false; }
+    if (pics.back && facing.back) { file = pics.back; flip = false; }
+    sprite.anchor.el.dataset.kind = fl.kind;
+    this.drawMover(sprite, fl, file, flip, f);
+  }
+
+  private drawMover(sprite: MoverSprite, m: MoverView, file: string, flip: boolean, f: OverlayFrame): void {
+    sprite.anchor.x = m.x; sprite.anchor.y = m.y; sprite.anchor.z = m.z;
+    this.place(sprite.anchor, f.width, f.height, m.scale > 0.01);
+    const key = `${file}|${flip}|${m.scale.toFixed(2)}`;
+    if (key === sprite.lastKey) return;
+    sprite.lastKey = key;
+    const url = landmarkPictureUrl(file);
+    if (sprite.img.getAttribute('src') !== url) sprite.img.src = url;
+    sprite.img.style.transform = `translateX(-50%) scale(${((flip ? -1 : 1) * m.scale).toFixed(2)}, ${m.scale.toFixed(2)})`;
   }
 
   private anchor(parent: HTMLElement, e: HTMLElement): Anchor {
@@ -180,6 +270,7 @@ export class Overlay {
 
   setBoard(geometry: BoardGeometry, city: City, board: readonly Space[]): void {
     this.geometry = geometry;
+    this.carSeed = geometry.nodes.length % CAR_PICTURES.length;
     this.city = city;
     for (const s of this.landmarkSprites) s.anchor.el.remove();
     for (const p of this.props) p.el.remove();
@@ -273,6 +364,7 @@ export class Overlay {
     for (const s of this.landmarkSprites) this.place(s.anchor, width, height, showDecor);
     if (f.decorOn && !this.propsShown) this.propsShown = true;
     for (const p of this.props) this.place(p, width, height, showDecor && this.propsShown);
+    if (this.trafficPictures) this.placeTraffic(f);
     if (showDecor) this.sizeLandmarks(f);
     // Drawn towers stand in for the landmark pictures until those arrive.
     if (this.city) {

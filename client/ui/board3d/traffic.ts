@@ -42,7 +42,20 @@ const tmp = new Object3D();
 const col = new Color();
 const between = (r: () => number, [a, b]: [number, number]) => a + (b - a) * r();
 
+/** A car or flyer as the pictures over the scene draw it: where it is and which way it travels. */
+export interface MoverView {
+  x: number;
+  y: number;
+  z: number;
+  dx: number;
+  dz: number;
+  /** Size factor (a leaving flyer shrinks away). */
+  scale: number;
+}
+
 export class Traffic {
+  /** Pictures stand in for the drawn cars and flyers: the meshes stay hidden. */
+  picturesShown = false;
   private geometry: BoardGeometry | null = null;
   private next = new Map<string, string[]>();
   private cars: Car[] = [];
@@ -52,6 +65,8 @@ export class Traffic {
   private readonly flyer = new Group();
   private readonly flyerParts = new Map<FlyerKind, Group>();
   private flyerIndex = 0;
+  private flyerScale = 1;
+  private running = false;
   private flyerWait = 11 + 4 * Math.random();
   private flight: null | { kind: FlyerKind; x: number; z: number; dx: number; dz: number; y: number; speed: number; t: number; travelled: number } = null;
 
@@ -86,6 +101,7 @@ export class Traffic {
   }
 
   update(dt: number): void {
+    this.running = true;
     this.updateCars(dt);
     this.updateSky(dt);
   }
@@ -131,7 +147,7 @@ export class Traffic {
       tmp.updateMatrix();
       this.cabins.setMatrixAt(i, tmp.matrix);
     });
-    this.bodies.count = this.cabins.count = this.cars.length;
+    this.bodies.count = this.cabins.count = this.picturesShown ? 0 : this.cars.length;
     this.bodies.instanceMatrix.needsUpdate = true;
     this.cabins.instanceMatrix.needsUpdate = true;
   }
@@ -165,11 +181,27 @@ export class Traffic {
     const leaving = f.travelled > 20;
     const fade = leaving ? 1 - Math.min(1, Math.max(0, (fromCentre - 16.5) / 5.5)) : 1;
     this.flyer.scale.setScalar(Math.max(0.001, fade));
+    this.flyerScale = fade;
+    this.flyer.visible = !this.picturesShown;
     if (leaving && fromCentre >= 22) {
       this.flight = null;
       this.flyer.visible = false;
       this.flyerWait = 22 + 12 * this.random();
     }
+  }
+
+  /** The cars on the road (empty until traffic starts). */
+  carViews(): MoverView[] {
+    if (!this.running) return [];
+    return this.cars.map((c) => ({ x: c.x, y: 0.08, z: c.z, dx: Math.cos(c.heading), dz: -Math.sin(c.heading), scale: 1 }));
+  }
+
+  /** The flyer in the sky, if one is crossing. */
+  flyerView(): (MoverView & { kind: FlyerKind }) | null {
+    const f = this.flight;
+    if (!f) return null;
+    const sway = f.kind === 'blimp' ? 0.14 * Math.sin(0.7 * f.t) : f.kind === 'balloon' ? 0.26 * Math.sin(0.45 * f.t) : 0;
+    return { kind: f.kind, x: f.x, y: f.y + sway, z: f.z, dx: f.dx, dz: f.dz, scale: this.flyerScale };
   }
 
   private buildFlyers(): void {

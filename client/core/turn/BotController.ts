@@ -1,4 +1,5 @@
 // Plays the computer seats: engine decisions for card plays and interactions, fixed answers when it gives none.
+import { toRaw } from 'vue';
 import { commandName } from '../engine/merge';
 import { handleWasmCommandResult } from '../engine/merge';
 import { sanitizePlayersForWasm } from '../engine/sanitize';
@@ -70,8 +71,11 @@ function investmentCost(state: GameState, action: PendingAction): number {
 
 /** The pending action as the engine reads it: the client's bookkeeping fields left out. */
 function wireAction(action: PendingAction, botId: string): Raw {
-  const copy = plainCopy(action) as Raw;
-  for (const key of Object.keys(copy)) if (key.startsWith('_')) delete copy[key];
+  // The bookkeeping fields are left out before the copy, so their contents are never copied.
+  const raw = toRaw(action) as unknown as Raw;
+  const shallow: Raw = {};
+  for (const key of Object.keys(raw)) if (!key.startsWith('_')) shallow[key] = raw[key];
+  const copy = plainCopy(shallow);
   copy.player_id = botId;
   copy.playerId = botId;
   return copy;

@@ -5,28 +5,34 @@ import { createGame } from '../../core/createGame';
 import type { EngineLike } from '../../core/engine/types';
 import { greedyPolicy } from '../../core/sim/policies';
 import { playRun } from '../../core/sim/runPlayer';
+import { RecordingLogger } from '../../core/turn/logger';
 import { median } from '../../tools/simulate/table';
 
-/** Times every call into the engine object of a game (the module's own work, serialisation included). */
+const cpuMs = (start: NodeJS.CpuUsage) => { const c = process.cpuUsage(start); return (c.user + c.system) / 1000; };
+
+/**
+ * CPU time of every call into the engine object of a game (the module's own work, serialisation
+ * included). CPU time, not wall time: on a busy machine the wall clock of a call counts the time the
+ * process waited for a core, which would be taken off the client's share.
+ */
 function timeEngine(engine: EngineLike): { ms: number } {
   const total = { ms: 0 };
   for (const name of ['send_command', 'compute_bot_turn', 'compute_bot_pending_action', 'set_board'] as const) {
     const orig = (engine[name] as (...a: unknown[]) => unknown).bind(engine);
     (engine as unknown as Record<string, unknown>)[name] = (...args: unknown[]) => {
-      const t0 = performance.now();
-      try { return orig(...args); } finally { total.ms += performance.now() - t0; }
+      const t0 = process.cpuUsage();
+      try { return orig(...args); } finally { total.ms += cpuMs(t0); }
     };
   }
   return total;
 }
 
-const cpuMs = (start: NodeJS.CpuUsage) => { const c = process.cpuUsage(start); return (c.user + c.system) / 1000; };
-
 it.skipIf(!process.env.VELMORA_BENCH)('headless act and run figures', async () => {
   // One act at full speed (act 1, four seats, greedy human), repeated.
   const acts: Array<{ wall: number; clientPerTurn: number; enginePerTurn: number }> = [];
   for (let i = 0; i < 12; i++) {
-    const game = createGame({ mode: 'headless' });
+    // The diagnostics are kept in memory, as the simulator does: printing them is the test runner's cost.
+    const game = createGame({ mode: 'headless', logger: new RecordingLogger() });
     const engine = (await game.bridge.ensureEngineInitialized(game.state))!;
     const engineTime = timeEngine(engine);
     const started = performance.now();

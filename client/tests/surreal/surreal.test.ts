@@ -172,6 +172,28 @@ describe('the run\'s surreal operations', () => {
     expect(surreal.slots(t.run)).toHaveLength(3);
   });
 
+  it('applies a cascade: the human gains the whole cash, the boss loses the whole drain but never below 0', async () => {
+    const t = await relicTable();
+    const surreal = new SurrealSystem();
+    surreal.initSurrealWorldForAct(t.state, t.run, 1);
+    const play = (bossMoney: number) => {
+      t.human.money = 1000;
+      t.boss.money = bossMoney;
+      // A reversed cups card always drains (the desire-well siphon: 215 cash, 135 drain before the hops).
+      const result = resolveSurrealShock(surreal.world(t.run)!, {
+        actorId: 'p1', cardId: 'cups_5', isReversed: true, goldenSeal: false, pathSpaceIds: [t.human.position],
+      });
+      surreal.applySurrealResolutionEffects(t.state, t.run, t.human, result);
+      return { cash: result.totalCashGain, drain: result.totalRivalDrain, human: t.human.money, boss: t.boss.money };
+    };
+    const rich = play(5000);
+    expect(rich.drain).toBeGreaterThanOrEqual(135);
+    expect(rich).toEqual({ ...rich, human: 1000 + rich.cash, boss: 5000 - rich.drain });
+    const poor = play(100);
+    expect(poor.drain).toBeGreaterThan(100);
+    expect(poor).toEqual({ ...poor, human: 1000 + poor.cash, boss: 0 });
+  });
+
   it('twists a sign from the board once per charge and applies its cash', async () => {
     const t = await relicTable();
     const surreal = new SurrealSystem();

@@ -2,6 +2,7 @@
 import type { BoardAction, PadAction } from '../input/bindings';
 import { uiState } from '../state/uiState';
 import type { HandController } from './handController';
+import { pageGame } from './pageGame';
 import type { PlaySession } from './session';
 
 export interface BoardActionContext {
@@ -26,7 +27,13 @@ export function runBoardAction(ctx: BoardActionContext, action: BoardAction | Pa
       run.showDeckViewer = true;
       return true;
     case 'thought_cabinet': run.showThoughtCabinet = true; return true;
-    case 'lexical_twist': return false;
+    case 'lexical_twist': {
+      // Twist mode lets the board offer its signboards for a twist; only while charges remain.
+      const surreal = pageGame()?.rules.surreal;
+      if (!surreal || !run.active || run.lexicalCharges <= 0) return false;
+      surreal.lexicalTwistMode = !surreal.lexicalTwistMode;
+      return true;
+    }
     case 'fullscreen': ctx.toggleFullscreen(); return true;
     case 'cashout_shop': return hand.cashOut();
     case 'menu': uiState.showMenu = true; return true;

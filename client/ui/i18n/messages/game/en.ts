@@ -8,6 +8,8 @@ export default {
   "hand_drag_to_play": "Drag to play",
   "turn_your_turn": "YOUR TURN",
   "menu_title": "Menu",
+  "menu_profile": "Profile",
+  "menu_name_placeholder": "Your name",
   "menu_language": "Language",
   "menu_language_desc": "Switch the game language",
   "menu_on": "ON",

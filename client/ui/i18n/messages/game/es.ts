@@ -8,6 +8,8 @@ export default {
   "hand_drag_to_play": "Arrastra para jugar",
   "turn_your_turn": "TU TURNO",
   "menu_title": "Menú",
+  "menu_profile": "Perfil",
+  "menu_name_placeholder": "Tu nombre",
   "menu_language": "Idioma",
   "menu_language_desc": "Cambiar el idioma del juego",
   "menu_on": "SÍ",

@@ -8,6 +8,8 @@ export default {
   "hand_drag_to_play": "Перетащите, чтобы сыграть",
   "turn_your_turn": "ВАШ ХОД",
   "menu_title": "Меню",
+  "menu_profile": "Профиль",
+  "menu_name_placeholder": "Ваше имя",
   "menu_language": "Язык",
   "menu_language_desc": "Сменить язык игры",
   "menu_on": "ВКЛ",

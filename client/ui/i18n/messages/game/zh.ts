@@ -8,6 +8,8 @@ export default {
   "hand_drag_to_play": "拖动出牌",
   "turn_your_turn": "你的回合",
   "menu_title": "菜单",
+  "menu_profile": "个人资料",
+  "menu_name_placeholder": "你的名字",
   "menu_language": "语言",
   "menu_language_desc": "切换游戏语言",
   "menu_on": "开",

@@ -163,6 +163,20 @@ test('3D board: first frame, hops in path order before the landing, inspector an
     assert.ok(await page.evaluate((id) => !!window.__VELMORA_BOARD3D__.game.getSpace(id), picked[0]));
     if (again) assert.equal(picked[0], tile.id);
 
+    // A player-target choice: the rivals' tokens carry a name chip, and a click on one answers with that rival.
+    await page.evaluate(() => {
+      window.__picked = null;
+      window.__VELMORA_BOARD3D__.game.setPlayerPendingAction('p1', { type: 'selectTarget', targetType: 'player', cardId: 'swords_1' });
+    });
+    const chip = page.locator('.b3d-token.is-pickable .b3d-token-chip');
+    await chip.first().waitFor({ state: 'attached', timeout: 10000 });
+    const chips = await page.locator('.b3d-token.is-pickable').evaluateAll((els) => els.map((e) => e.getAttribute('data-player-id')));
+    assert.ok(chips.length > 0 && !chips.includes('p1'), `rivals offered, not the human (${chips})`);
+    await chip.first().dispatchEvent('click');
+    await page.waitForFunction(() => window.__picked !== null, null, { timeout: 10000 });
+    const pickedPlayer = await page.evaluate(() => window.__picked);
+    assert.deepEqual(pickedPlayer, [chips[0], 'selectTarget']);
+
     // One lost WebGL context: the view starts over once the context is back. A second loss within 10 s
     // hands the board to the lite view.
     const loseContext = (restore) => page.evaluate(async (restoreAfter) => {
@@ -182,12 +196,20 @@ test('3D board: first frame, hops in path order before the landing, inspector an
     await loseContext(false);
     await page.waitForSelector('[data-board-kind="2d"]', { timeout: 20000 });
     await page.waitForSelector('[data-board="2d"]', { timeout: 20000 });
+
+    // WebGL still works here: the lite board's header offers the 3D view again, which draws anew.
+    assert.equal(await page.evaluate(() => window.__VELMORA_BOARD3D__), null);
+    await page.locator('[data-action="show-3d"]').click();
+    await page.waitForSelector('[data-board-kind="3d"]', { timeout: 20000 });
+    await page.waitForFunction(() => window.__VELMORA_BOARD3D__?.stats.frames > 0, null, { timeout: 20000 });
   });
 });
 
 test('without WebGL the lite board takes over and the turn goes on', { timeout: 180000 }, async () => {
   await withPlayPage(['--disable-webgl', '--disable-3d-apis'], async (page) => {
     assert.equal(await page.locator('[data-board-kind]').getAttribute('data-board-kind'), '2d');
+    assert.match(await page.locator('[data-testid="lite-board-head"]').innerText(), /🗺️ .+ · Tactical Board \(Lite 2D\)/);
+    assert.equal(await page.locator('[data-action="show-3d"]').count(), 0, 'no way to a 3D view without WebGL');
     const where = () => page.evaluate(() => document.querySelector('[data-token="p1"]')?.closest('[data-space-id]')?.getAttribute('data-space-id'));
     const before = await where();
     assert.ok(before, 'the human\'s token stands on a space');

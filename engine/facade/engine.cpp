@@ -138,7 +138,13 @@ void Engine::set_board(const wire::Json& spaces) { set_board_text(spaces.dump())
 
 void Engine::set_game_data(const wire::Json& data) {
   ExclusiveCall guard(busy_);
-  auto parsed = read_or_fail("[Engine] Failed to deserialize game_data: ", [&] { return read_game_data(data); });
+  auto parsed = read_or_fail("[Engine] Failed to deserialize game_data: ", [&] {
+    GameDataResource read = read_game_data(data);
+    // A document is taken only when get_game_data can hand it back: an integer of 2^53 or
+    // more reads as u64 but cannot be written as a script number.
+    (void)write_game_data(read);
+    return read;
+  });
   world_.insert_resource(std::move(parsed));
 }
 
@@ -337,14 +343,19 @@ wire::OJson process_dice_roll_json(const wire::Json& player_json, uint32_t dice)
 }
 
 std::string process_dice_roll_text(std::string_view player_text, uint32_t dice) {
-  auto player = read_or_fail("[Engine] Failed to deserialize player in process_dice_roll: ", [&] {
+  constexpr const char* kPrefix = "[Engine] Failed to deserialize player in process_dice_roll: ";
+  auto player = read_or_fail(kPrefix, [&] {
     wire::JsonTape tape;
     wire::parse_text(tape, player_text);
     return wire::read_player(wire::TapeView(tape));
   });
-  wire::JsonWriter w(1024);
-  wire::write_player(w, process_dice_roll(std::move(player), dice));
-  return w.take();
+  // A record read whole may still hold a number the script side cannot take back (2^53 or
+  // more); that is the call's one failure text too.
+  return read_or_fail(kPrefix, [&] {
+    wire::JsonWriter w(1024);
+    wire::write_player(w, process_dice_roll(std::move(player), dice));
+    return w.take();
+  });
 }
 
 }  // namespace velmora

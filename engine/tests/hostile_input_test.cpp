@@ -3,6 +3,7 @@
 // read soundly, and the engine stays usable afterwards.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -132,6 +133,33 @@ TEST(HostileInput, ModifierWithoutValueReadsAsNoValue) {
   ASSERT_EQ(out["players"][0]["modifiers"].size(), 3u);
   EXPECT_TRUE(out["players"][0]["modifiers"][0]["value"].is_null());
   EXPECT_EQ(out["players"][0]["modifiers"][2]["value"], 1.5);
+}
+
+TEST(HostileInput, IntegersTheScriptSideCannotTakeBackAreRefusedOnTheWayIn) {
+  constexpr uint64_t kLargest = (uint64_t{1} << 53) - 1;
+  const std::string too_big = "number 9007199254740992 can't be represented as a JavaScript number";
+
+  // Game data: a document is taken only when get_game_data can hand it back.
+  Engine engine;
+  const Json built_in = Json::parse(engine.get_game_data().dump());
+  Json data = built_in;
+  data["rules"]["wheelLoseAmount"] = kLargest + 1;
+  EXPECT_EQ(thrown_text([&] { engine.set_game_data(data); }),
+            "[Engine] Failed to deserialize game_data: " + too_big);
+  EXPECT_EQ(thrown_text([&] { engine.set_game_data_text(data.dump()); }),
+            "[Engine] Failed to deserialize game_data: " + too_big);
+  EXPECT_EQ(Json::parse(engine.get_game_data().dump()), built_in);  // the refusal kept the old data
+  data["rules"]["wheelLoseAmount"] = kLargest;
+  engine.set_game_data(data);
+  EXPECT_EQ(Json::parse(engine.get_game_data().dump())["rules"]["wheelLoseAmount"], kLargest);
+
+  // A dice roll over such a player fails with the call's one failure text.
+  Json p = player_json("p1");
+  p["money"] = kLargest + 1;
+  EXPECT_EQ(thrown_text([&] { process_dice_roll_text(p.dump(), 1); }),
+            "[Engine] Failed to deserialize player in process_dice_roll: " + too_big);
+  p["money"] = kLargest;
+  EXPECT_EQ(Json::parse(process_dice_roll_text(p.dump(), 1))["money"], kLargest);
 }
 
 TEST(HostileInput, BackwardWalkFindsEveryPredecessor) {

@@ -109,3 +109,18 @@ test('modifiers without a value travel through a command unchanged', () => {
   assert.deepEqual(again.players[0].modifiers, out.players[0].modifiers);
   e.free();
 });
+
+test('integers of 2^53 or more are refused on the way in, never later as an internal error', () => {
+  const e = new m.Engine();
+  const builtIn = e.get_game_data();
+  const data = structuredClone(builtIn);
+  data.rules.wheelLoseAmount = 2 ** 60;
+  const refused = thrown(() => e.set_game_data(data));
+  assert.equal(typeof refused, 'string');
+  assert.match(refused, /^\[Engine\] Failed to deserialize game_data: number \d+ can't be represented as a JavaScript number$/);
+  // The old data stays and is still handed back.
+  assert.deepEqual(e.get_game_data(), builtIn);
+  const roll = thrown(() => m.process_dice_roll(player('p1', { money: 2 ** 60 }), 1));
+  assert.match(roll, /^\[Engine\] Failed to deserialize player in process_dice_roll: number \d+ can't be represented/);
+  e.free();
+});

@@ -79,7 +79,7 @@ export function createPageGame(options: PageGameOptions = {}): PageGame {
     delayScale: delayScaleFor(),
     hooks: {
       ...rules.hooks,
-      floatText: (text, opts) => vfxStore.spawnFloatingText(text, opts?.color ?? 'var(--gold-300)', 50, 38),
+      floatText: (text, opts) => vfxStore.spawnFloatingText(text, opts?.color ?? 'var(--gold-300)', window.innerWidth / 2, window.innerHeight * 0.38),
       localizeSpaceName: (name) => translate(name),
       pickText,
     },

@@ -10,9 +10,27 @@ test('mouse: act 1 plays to its outcome without console errors', { timeout: 3000
   await withPlayPage('&campaign=demo_3', async ({ page, errors, log }) => {
     // The menu opens from the avatar and its settings answer clicks.
     await page.click('[data-action="menu"]');
+    // Profile: the token cycles to the next model and the name is kept, both for the next visit.
+    await page.click('[data-action="model"]');
+    await page.fill('[data-field="name"]', 'Ada Lovelace of Velmora');
+    await page.press('[data-field="name"]', 'Enter');
+    assert.deepEqual(await page.evaluate(() => [localStorage.getItem('velmora_model_id'), localStorage.getItem('velmora_player_name')]),
+      ['1', 'Ada Lovelace of']);
     await page.click('[data-setting="suitMarks"]');
     assert.ok(await page.evaluate(() => document.documentElement.classList.contains('suit-marks')));
     await page.click('[data-action="resume"]');
+    // Suit marks show on the cards; the document itself stays visible with reduced motion on.
+    assert.ok(await page.isVisible('[data-hand] .card-face__mark'));
+    assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).display), 'block');
+
+    // Hovering a card shows what it does beside the fan, clear of the cards.
+    await page.hover('[data-card-slot="0"]');
+    const info = await page.waitForSelector('[data-card-info]');
+    assert.ok((await info.textContent()).trim().length > 3);
+    const infoBox = await info.boundingBox();
+    const firstCard = await page.locator('[data-card-slot="0"]').boundingBox();
+    assert.ok(infoBox.x + infoBox.width < firstCard.x, 'the card panel stays left of the fan');
+    await page.mouse.move(5, 400);
 
     const result = await playAct(page, 'mouse');
     assert.ok(ENDED.includes(result.phase), `the act ended (${JSON.stringify(result)})`);
@@ -44,6 +62,18 @@ test('keyboard only: select, reverse, nudge, discard, play, routes and dialog de
     assert.deepEqual(errors, []);
     assert.deepEqual(log.errors, []);
   });
+});
+
+test('fresh profile: the setup dialog offers no resume of the run just dealt, and Enter deals', { timeout: 60000 }, async () => {
+  await withPlayPage('&campaign=demo_3', async ({ page, errors }) => {
+    await page.waitForFunction(() => !!localStorage.getItem('velmora_steam_run_save_v1'));
+    assert.equal(await page.$('[data-dialog="RunSetupModal"] [data-action="resume"]'), null);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('[data-dialog="RunSetupModal"]', { state: 'detached', timeout: 15000 });
+    await page.waitForSelector('.hand:not(.hand--dimmed):not(.hand--rival) .hand__slot', { timeout: 30000 });
+    assert.equal(await page.getAttribute('[data-screen="play"]', 'data-phase'), 'playing');
+    assert.deepEqual(errors, []);
+  }, { setup: true });
 });
 
 test('language switch: each language shows its texts with no missing key', { timeout: 120000 }, async () => {

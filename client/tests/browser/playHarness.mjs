@@ -48,7 +48,8 @@ export function collectConsoleErrors(page) {
   return { errors, missingMedia };
 }
 
-export async function withPlayPage(query, body) {
+/** The play page on the lite board; `setup` keeps the run setup dialog that a fresh deal opens. */
+export async function withPlayPage(query, body, { setup = false } = {}) {
   await withPage(async (ctx) => {
     const { page, url } = ctx;
     const log = collectConsoleErrors(page);
@@ -59,8 +60,8 @@ export async function withPlayPage(query, body) {
         localStorage.setItem('velmora_steam_ftue_done_v1', '1');
       }
     }, FAST_SETTINGS);
-    await page.goto(`${url}?setup=0&board=2d${query}`);
-    await page.waitForSelector('[data-hand] .hand__slot', { timeout: 30000 });
+    await page.goto(`${url}?${setup ? '' : 'setup=0&'}board=2d${query}`);
+    await page.waitForSelector(setup ? '[data-dialog="RunSetupModal"]' : '[data-hand] .hand__slot', { timeout: 30000 });
     await body({ ...ctx, log });
   });
 }

@@ -7,6 +7,7 @@ import { computeNetWorth } from '../economy/netWorth';
 import { computeTurfChains, getTurfChainMultiplier, type TurfChainEdge } from '../economy/turfChains';
 import { syncBoardToEngine } from '../engine';
 import type { ActiveHeadline, GameHooks } from '../hooks/GameHooks';
+import { seedCardInstanceIds } from '../state/CardCatalog';
 import { GameLifecycle } from '../state/GameLifecycle';
 import type { GameState } from '../state/GameState';
 import { gameRulesStore } from '../state/gameRulesStore';
@@ -227,6 +228,8 @@ export class RoguelikeRunStore {
     this.seed = seed;
     this.random = this.fixedRandom ?? seededRandom(hashSeed(seed, 'run'));
     state.rng.setSeed(hashSeed(seed, 'table'));
+    // Card instance ids too: bots' natural pranks are hashed from them.
+    seedCardInstanceIds(seededRandom(hashSeed(seed, 'cards')));
   }
 
   // ---- seats --------------------------------------------------------------------------------------

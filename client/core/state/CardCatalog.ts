@@ -8,10 +8,23 @@ const MOVEMENT_ACTIONS = new Set(['Walk', 'Jump', 'WalkRandom', 'JumpRandom']);
 const MINOR_SUITS = ['wands', 'cups', 'swords', 'pentacles'];
 
 let instanceSequence = 0;
+let seededIds: (() => number) | null = null;
 
-/** `inst_<cardId>_<time>_<sequence>_<random>`, all numbers in base 36. */
+/**
+ * Draws instance ids from a seeded source from now on (null: back to the clock and `Math.random`). A
+ * seeded run sets it, so that its cards, and the natural pranks hashed from their ids, repeat.
+ */
+export function seedCardInstanceIds(random: (() => number) | null): void {
+  seededIds = random;
+}
+
+/** `inst_<cardId>_<time>_<sequence>_<random>` (seeded: `inst_<cardId>_s<random><random>`), numbers in base 36. */
 export function newCardInstanceId(cardId: string): string {
   instanceSequence = (instanceSequence + 1) >>> 0;
+  if (seededIds) {
+    const part = () => Math.floor(seededIds!() * 2 ** 32).toString(36).padStart(7, '0');
+    return `inst_${cardId}_s${part()}${part()}`;
+  }
   const random = Math.floor(Math.random() * 16777216);
   return `inst_${cardId}_${Date.now().toString(36)}_${instanceSequence.toString(36)}_${random.toString(36)}`;
 }

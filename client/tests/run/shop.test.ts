@@ -243,13 +243,15 @@ describe('saves and seeds', () => {
     g.dispose();
   });
 
-  it('deals the same run for the same seed: deck order, hands, boards and shop offers', async () => {
+  it('deals the same run for the same seed: deck order, hands, boards, shop offers and the bots\' natural pranks', async () => {
     const deal = async (seed: string) => {
       const g = await inShop({ seed });
       const human = g.state.getLocalPlayer()!;
       return {
         seed: g.run.seed,
-        deck: g.run.runDeck.map((c) => c.cardId).join(),
+        deck: g.run.runDeck.map((c) => `${c.cardId}:${c.id}`).join(),
+        // A bot's natural prank is hashed from the card's instance id.
+        bots: g.state.players.filter((p) => p.isBot).map((p) => p.deck.map((c) => `${c.cardId}:${c.id}`).join()).join('/'),
         seat: [...human.deck, ...human.hand].map((c) => c.cardId).join(),
         board: g.state.board.map((s) => `${s.id}:${s.level}`).join(),
         relics: g.run.shopRelics.map((o) => o.relic).join(),

@@ -3,6 +3,8 @@ import type { Space, TopologyNode } from '../../core/board/types';
 import { stakeBadge, surrealChip, twistButtonText } from '../../ui/board3d/overlay';
 import { cascadePreview, previewChipText } from '../../ui/board3d/surrealPreview';
 import { createSurrealWorld } from '../../core/surreal/world';
+import { polygonRings, smoothRing, trackLinesOf } from '../../ui/board3d/gisShapes';
+import { buildCity } from '../../ui/board3d/city';
 import { getBoardTopology } from '../../core/board/topologies';
 import { ORTHOGONAL_PRESETS } from '../../core/board/presets';
 import { cornerOffsets, spreadTokens } from '../../ui/board3d/corners';
@@ -278,5 +280,47 @@ describe('landing preview extras', () => {
     expect(cascade.chainLength).toBeGreaterThan(0);
     for (const id of cascade.affectedSpaceIds) expect(spaces.some((s) => s.id === id)).toBe(true);
     expect(cascadePreview(null, preview, 'p1').chainLength).toBe(0);
+  });
+});
+
+describe('map-traced boards', () => {
+  const square = (n: number): Array<[number, number]> => Array.from({ length: n }, (_, i) => {
+    const a = (i / n) * Math.PI * 2;
+    return [Math.cos(a), Math.sin(a)];
+  });
+
+  it('reads the rings of a Polygon and a MultiPolygon, nothing else', () => {
+    const ring = square(4);
+    expect(polygonRings({ type: 'Polygon', coordinates: [ring, ring] })).toHaveLength(2);
+    expect(polygonRings({ type: 'MultiPolygon', coordinates: [[ring], [ring, ring]] })).toHaveLength(3);
+    expect(polygonRings({ type: 'LineString', coordinates: ring })).toEqual([]);
+    expect(polygonRings(null)).toEqual([]);
+    expect(trackLinesOf({ trackLine: [[0, 0], [1, 1]] })).toHaveLength(1);
+    expect(trackLinesOf({ trackLines: [[[0, 0], [1, 1]], [[2, 2]]] })).toHaveLength(1);
+  });
+
+  it('smooths rings of more than 20 points at 4 samples per vertex and keeps short rings as they are', () => {
+    const pts = (n: number) => square(n).map(([x, z]) => ({ x, z }));
+    const closed = [...pts(8), pts(8)[0]!];
+    expect(smoothRing(closed)).toEqual(pts(8));
+    expect(smoothRing(pts(20))).toHaveLength(20);
+    expect(smoothRing(pts(21))).toHaveLength(84);
+  });
+
+  it('draws the outline and the transit lines instead of the slabs and the road strips', () => {
+    const base = getBoardTopology(ORTHOGONAL_PRESETS[0]!.id);
+    const gisMetadata = { minLon: -1, maxLon: 1, minLat: -1, maxLat: 1 };
+    const traced = { ...base, gisMetadata, boundaryPolygon: { type: 'Polygon', coordinates: [square(30)] }, trackLines: [square(6)] };
+    const count = (topo: typeof base) => {
+      const city = buildCity(new BoardGeometry(topo), []);
+      const kinds = city.group.children.map((c) => (c as { geometry?: { type: string } }).geometry?.type ?? c.type);
+      city.dispose();
+      return kinds;
+    };
+    const plain = count(base), map = count(traced);
+    expect(plain.filter((k) => k === 'TubeGeometry')).toHaveLength(0);
+    expect(map.filter((k) => k === 'TubeGeometry')).toHaveLength(2);
+    expect(map.filter((k) => k === 'ShapeGeometry')).toHaveLength(1);
+    expect(map.length).toBe(plain.length - 4 + 3);
   });
 });

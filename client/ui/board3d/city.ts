@@ -3,8 +3,9 @@
 // couple of dozen draw calls whatever the board's size.
 import {
   BoxGeometry, CircleGeometry, Color, Group, IcosahedronGeometry, InstancedMesh, Matrix4, Mesh, MeshBasicMaterial, Object3D,
-  RingGeometry, type BufferGeometry, type Material,
+  CatmullRomCurve3, RingGeometry, Shape, ShapeGeometry, TubeGeometry, Vector2, Vector3, type BufferGeometry, type Material,
 } from 'three';
+import { polygonRings, smoothRing, toWorld, trackLinesOf } from './gisShapes';
 import type { Space, TopologyNode } from '../../core/board/types';
 import { chooseProps, gridHash, hasLandmarkAnchor, landmarkAnchor, planCourtyards, type PropPlacement } from './diorama';
 import { TILE_SIZE, type BoardGeometry, type WorldPoint } from './geometry';
@@ -88,7 +89,18 @@ export function buildCity(geometry: BoardGeometry, board: readonly Space[]): Cit
   paving.scale.set(width, 0.12, depth);
   paving.position.set(cx, -0.12, cz);
   paving.receiveShadow = true;
-  group.add(slab, paving);
+  // A map-traced board stands on its city's outline instead of the two slabs.
+  const outline = topo.gisMetadata ? polygonRings(topo.boundaryPolygon) : [];
+  if (outline.length > 0) {
+    const shapes = outline.map((ring) => new Shape(smoothRing(toWorld(ring, topo.gisMetadata!, geometry.gridWidth, geometry.gridHeight))
+      .map((p) => new Vector2(p.x, -p.z))));
+    const land = new Mesh(keep(new ShapeGeometry(shapes).rotateX(-Math.PI / 2)), gradientMaterial(SCENE.paving));
+    land.position.y = -0.2;
+    land.receiveShadow = true;
+    group.add(land);
+  } else {
+    group.add(slab, paving);
+  }
 
   // Courtyards: plinths beside landmarks, park blocks elsewhere.
   const plan = planCourtyards(nodes, topo.edges ?? [], geometry.gridWidth, geometry.gridHeight);
@@ -172,7 +184,20 @@ export function buildCity(geometry: BoardGeometry, board: readonly Space[]): Cit
     setInstance(roadMesh, i, mx, 0.0, mz, len + 0.08, 0.06, 0.52, rot);
     setInstance(stripeMesh, i, mx, 0.036, mz, Math.max(0.1, len - 0.55), 0.012, 0.09, rot);
   });
-  group.add(roadMesh, stripeMesh);
+  // Transit lines of a map-traced board replace the road strips: a gold tube with a cream core.
+  const lines = topo.gisMetadata ? trackLinesOf(topo) : [];
+  if (lines.length > 0) {
+    const gold = gradientMaterial(SCENE.trackTube), cream = gradientMaterial(SCENE.trackCore);
+    for (const line of lines) {
+      const pts = toWorld(line, topo.gisMetadata!, geometry.gridWidth, geometry.gridHeight).map((p) => new Vector3(p.x, 0.05, p.z));
+      const curve = new CatmullRomCurve3(pts, false, 'centripetal');
+      const segments = Math.max(16, pts.length * 8);
+      group.add(new Mesh(keep(new TubeGeometry(curve, segments, 0.18, 8, false)), gold),
+        new Mesh(keep(new TubeGeometry(curve, segments, 0.08, 6, false)), cream));
+    }
+  } else {
+    group.add(roadMesh, stripeMesh);
+  }
 
   // Pads and tiles.
   const padBase = instanced(unitBox, gradientMaterial(SCENE.padBase), nodes.length);

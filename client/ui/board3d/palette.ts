@@ -54,6 +54,8 @@ export const SCENE = {
   parkOuter: ['#65a30d', '#84cc16'],
   road: '#334155',
   roadStripe: '#fbbf24',
+  trackTube: '#fbbf24',
+  trackCore: '#fef3c7',
   padBase: '#cbd5e1',
   padTop: '#334155',
   inspected: '#fbbf24',

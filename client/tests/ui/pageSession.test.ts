@@ -1,0 +1,51 @@
+// The page's composition root: one game built once with the run's rules and the presentation hooks on
+// its hook surface, its queue never swapped, then started once on the real engine.
+import { afterAll, describe, expect, it, vi } from 'vitest';
+import { nextTick } from 'vue';
+import { memoryRunSaveStore } from '../../core/run';
+import { createPageGame, pageGame, startPlaySession } from '../../ui/game/session';
+import { translate } from '../../ui/i18n';
+import { delayScaleFor, settings } from '../../ui/settings/settings';
+import { vfxStore } from '../../ui/vfx/vfxStore';
+
+afterAll(() => {
+  pageGame()?.dispose();
+  vi.restoreAllMocks();
+});
+
+describe('page game', () => {
+  it('refuses to start before the entry built the game, then builds it once with rules and presentation wired', async () => {
+    await expect(startPlaySession()).rejects.toThrow('the page has not built its game');
+
+    const game = createPageGame({ saves: memoryRunSaveStore() });
+    expect(createPageGame()).toBe(game);
+    expect(pageGame()).toBe(game);
+    expect(game.state.actionQueue).toBe(game.queue);
+    for (const name of Object.keys(game.rules.hooks)) expect(game.hooks.view, name).toHaveProperty(name);
+
+    expect(game.hooks.view.localizeSpaceName?.('space_start')).toBe(translate('space_start'));
+    vi.stubGlobal('window', { innerWidth: 1280, innerHeight: 800 });
+    const before = vfxStore.floatingTexts.length;
+    game.hooks.view.floatText?.('+$100');
+    expect(vfxStore.floatingTexts.length).toBe(before + 1);
+    vi.unstubAllGlobals();
+
+    settings.animSpeed = settings.animSpeed === 2 ? 1 : 2;
+    await nextTick();
+    expect(game.flow.delayScale).toBe(delayScaleFor());
+  });
+
+  it('starts once: engine loaded, the run dealt on the same game and active on its hooks', async () => {
+    vi.spyOn(console, 'info').mockImplementation(() => {});
+    const session = await startPlaySession();
+    const game = pageGame()!;
+    expect(session.game).toBe(game);
+    expect([session.state, session.run, session.flow]).toEqual([game.state, game.run, game.flow]);
+    expect(await startPlaySession()).toBe(session);
+    expect(game.run.phase).toBe('playing');
+    expect(game.state.engine).not.toBeNull();
+    expect(game.state.getLocalPlayer()?.hand.length).toBeGreaterThan(0);
+    expect(game.state.actionQueue).toBe(game.queue);
+    expect(game.hooks.view.activeRun?.()).toBe(game.run);
+  }, 30000);
+});

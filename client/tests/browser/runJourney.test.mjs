@@ -1,5 +1,5 @@
 // A run's dialogs on the built page in Chromium: set-up with a typed seed, an act cleared through the goal
-// button, the black market (buy, seal, burn, reroll), the next act, a lost run, dust spent in the talent
+// button, the black market (its cards' pictures; buy, seal, burn, reroll), the next act, a lost run, dust spent in the talent
 // tree and on a wonder, the run history, and the seed dealt again. Screenshots go to VELMORA_SHOTS when set.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -80,6 +80,16 @@ test('run dialogs: setup → act → black market → next act → defeat → ta
       await shot(page, 'act-cleared');
       await page.click('[data-action="black-market"]');
       await page.waitForSelector('[data-dialog="BlackMarketModal"] [data-action="next-act"]');
+      // The offered cards show the generated pictures (foreground over background), not the drawn stand-in.
+      await page.waitForFunction(() => {
+        const imgs = [...document.querySelectorAll('[data-dialog="BlackMarketModal"] [data-offer] .card-face img')];
+        return imgs.length >= 2 && imgs.every((i) => i.complete);
+      }, null, { timeout: 10000 });
+      const pictures = await page.$$eval('[data-dialog="BlackMarketModal"] [data-offer] .card-face img',
+        (imgs) => imgs.map((i) => ({ src: new URL(i.src).pathname, decoded: i.naturalWidth > 0 })));
+      assert.ok(pictures.some((p) => p.src.startsWith('/cards/foregrounds_')), JSON.stringify(pictures));
+      assert.ok(pictures.some((p) => p.src.startsWith('/cards/backgrounds_fantasy/')), JSON.stringify(pictures));
+      assert.ok(pictures.every((p) => p.decoded), JSON.stringify(pictures));
       await shot(page, 'black-market');
 
       // Black market: buy a card, seal one, burn one, reroll.

@@ -1,5 +1,9 @@
-// The dialogs' dictionaries: every English text has its own wording in the other three languages.
-import { describe, expect, it } from 'vitest';
+// The dialogs' dictionaries and relic texts: every English text has its own wording in the other three languages.
+import { afterEach, describe, expect, it } from 'vitest';
+import { RELICS } from '../../core/relics/catalogue';
+import { setLanguage } from '../../ui/i18n';
+import { RELIC_TEXTS_ES, RELIC_TEXTS_RU } from '../../ui/dialogs/parts/relicTexts';
+import { relicView } from '../../ui/dialogs/parts/relics';
 import dialogsEn from '../../ui/i18n/messages/dialogs/en';
 import dialogsEs from '../../ui/i18n/messages/dialogs/es';
 import dialogsRu from '../../ui/i18n/messages/dialogs/ru';
@@ -16,5 +20,15 @@ describe('dialog texts', () => {
       .filter(([k, en]) => table[k] === en && !SHARED.test(en.replace(/\{\w+\}/g, '')))
       .map(([k]) => k);
     expect({ missing, untranslated }).toEqual({ missing: [], untranslated: [] });
+  });
+
+  afterEach(() => setLanguage('en'));
+
+  it.each([['ru', RELIC_TEXTS_RU], ['es', RELIC_TEXTS_ES]] as const)('every relic has a %s name and text', (lang, table) => {
+    expect(RELICS.filter((r) => !table[r.id]?.[0] || !table[r.id]?.[1]).map((r) => r.id)).toEqual([]);
+    setLanguage(lang);
+    const shown = relicView('black_market_vip');
+    expect([shown.name, shown.description]).toEqual(table.black_market_vip);
+    expect(shown.name).not.toBe(RELICS.find((r) => r.id === 'black_market_vip')!.nameEn);
   });
 });

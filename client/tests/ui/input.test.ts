@@ -1,6 +1,6 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { isTypingTarget, keyToAction } from '../../ui/input/bindings';
-import { heldActions, PadRepeater } from '../../ui/input/gamepad';
+import { heldActions, PadRepeater, startGamepadPoller } from '../../ui/input/gamepad';
 
 describe('keyboard table', () => {
   it.each([
@@ -43,5 +43,31 @@ describe('gamepad', () => {
     expect(at(['confirm', 'right'], 455)).toEqual(['right']);
     expect(at([], 500)).toEqual([]);
     expect(at(['right'], 510)).toEqual(['right']);
+  });
+
+  it('polls frames only while a pad is connected, from its connection on', () => {
+    const frames: FrameRequestCallback[] = [];
+    const listeners = new Map<string, () => void>();
+    let pads: unknown[] = [];
+    vi.stubGlobal('navigator', { getGamepads: () => pads });
+    vi.stubGlobal('window', { addEventListener: (n: string, f: () => void) => listeners.set(n, f), removeEventListener: (n: string) => listeners.delete(n) });
+    vi.stubGlobal('requestAnimationFrame', (f: FrameRequestCallback) => frames.push(f));
+    vi.stubGlobal('cancelAnimationFrame', () => undefined);
+    try {
+      const seen: string[] = [];
+      const stop = startGamepadPoller((a) => seen.push(a));
+      expect(frames).toHaveLength(0);
+      pads = [{ connected: true, ...pad([0]) }];
+      listeners.get('gamepadconnected')!();
+      frames.shift()!(0);
+      expect(seen).toEqual(['confirm']);
+      pads = [];
+      frames.shift()!(16);
+      expect(frames).toHaveLength(0);
+      stop();
+      expect(listeners.size).toBe(0);
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 });

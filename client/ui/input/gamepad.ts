@@ -46,16 +46,27 @@ export class PadRepeater {
   }
 }
 
-/** Starts polling; returns a stop function. */
+/**
+ * Polls every animation frame while a pad is connected (and not at all otherwise, so an idle page without
+ * a pad draws no frames for it); returns a stop function.
+ */
 export function startGamepadPoller(onAction: (a: PadAction) => void): () => void {
   if (typeof navigator === 'undefined' || typeof navigator.getGamepads !== 'function') return () => {};
   const rep = new PadRepeater();
   let raf = 0;
+  const connectedPad = () => [...navigator.getGamepads()].find((p) => p && p.connected) ?? null;
   const frame = (now: number) => {
-    const pad = [...navigator.getGamepads()].find((p) => p && p.connected);
-    if (pad) for (const a of rep.step(heldActions(pad), now)) onAction(a);
+    const pad = connectedPad();
+    if (!pad) { raf = 0; return; }
+    for (const a of rep.step(heldActions(pad), now)) onAction(a);
     raf = requestAnimationFrame(frame);
   };
-  raf = requestAnimationFrame(frame);
-  return () => cancelAnimationFrame(raf);
+  const wake = () => { if (!raf) raf = requestAnimationFrame(frame); };
+  window.addEventListener('gamepadconnected', wake);
+  if (connectedPad()) wake();
+  return () => {
+    window.removeEventListener('gamepadconnected', wake);
+    cancelAnimationFrame(raf);
+    raf = 0;
+  };
 }

@@ -6,6 +6,7 @@ import { mkdir, rm, symlink } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { join } from 'node:path';
+import { cpus, loadavg } from 'node:os';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
 const client = join(root, 'client');
@@ -86,6 +87,8 @@ const browser = await chromium.launch({
   args: ['--no-sandbox', '--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--no-first-run'],
 });
+// Software GL draws on the CPU: the machine's load when the run started says how to read the figures.
+console.log(`[bench] board view: load average ${loadavg()[0].toFixed(1)} on ${cpus().length} cores at the start`);
 try {
   for (const board of ['3d', '2d']) {
     const r = await measure(browser, server.url, board);

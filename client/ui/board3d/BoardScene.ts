@@ -455,7 +455,10 @@ export class BoardScene {
     }
     this.lastTapAt = now;
     const id = this.tileAt(e.clientX, e.clientY);
-    if (id) this.options.onTilePick(id);
+    if (id) {
+      this.overlay.clickSound();
+      this.options.onTilePick(id);
+    }
   }
 
   /** The tile under a screen point, if any. */

@@ -338,6 +338,10 @@ export class Overlay {
     soundManager.playStep();
   }
 
+  clickSound(): void {
+    soundManager.playClick();
+  }
+
   update(f: OverlayFrame): void {
     const { width, height } = f;
     const zs = f.zoom / 60;

@@ -14,6 +14,7 @@ import { deckFan } from '../../ui/dialogs/parts/cards';
 import { feedbackBody, sendFeedback } from '../../ui/dialogs/parts/feedback';
 import { chartPoints, historyTotals } from '../../ui/dialogs/parts/historyStats';
 import { composeShareText } from '../../ui/dialogs/parts/share';
+import { confirmDialog } from '../../ui/input/dialogFocus';
 import { game, makeTable } from './fixture';
 
 const key = (k: string) => window.dispatchEvent(new KeyboardEvent('keydown', { key: k }));
@@ -218,6 +219,36 @@ describe('RunHistoryModal', () => {
     await flushPromises();
     expect(start).toHaveBeenCalledWith(t.state, { deckId: 'wall_st_standard', campaignMode: 'world_tour_8', ascensionLevel: 0, seed: 'WIN' });
     expect(g.ui!.showRunHistory).toBe(false);
+  });
+});
+
+describe('pad confirm without a focus', () => {
+  afterEach(() => { document.body.innerHTML = ''; vi.restoreAllMocks(); });
+  const settlement = { actNumber: 2, cityNameZh: '时代广场', cityNameEn: 'Times Sq.', netWorth: 20_000, quotaTarget: 8500, turnsLeft: 0, bossName: 'x' };
+
+  it('plays again after a lost run and closes the browsing dialogs, never a stray last button', async () => {
+    // The pad only reaches buttons with a size on screen.
+    vi.spyOn(HTMLElement.prototype, 'getBoundingClientRect').mockReturnValue({ width: 40, height: 30 } as DOMRect);
+    const t = makeTable();
+    Object.assign(t.run, { active: true, phase: 'run_defeat', peakNetWorth: 12_000, seed: 'MOON42', starterDeckId: 'prank_syndicate',
+      lastSettlement: { ...settlement, reason: 'out_of_turns', bonusCash: 0, speedBonusCash: 0, dustAwarded: 74 } });
+    const start = vi.spyOn(t.run, 'startNewRun').mockResolvedValue(undefined);
+    const g = game(t);
+    const outcome = mount(RoguelikeOutcomeModal, { props: { game: g }, attachTo: document.body });
+    expect(confirmDialog(outcome.element as HTMLElement)).toBe(true);
+    await flushPromises();
+    expect(start).toHaveBeenCalledTimes(1);
+    expect(g.ui!.showQuickFeedback).toBe(false);
+    outcome.unmount();
+
+    g.ui!.showRunHistory = true;
+    const history = mount(RunHistoryModal, { props: { game: { ...g, history: { entries: [{ seed: 'S1', deckId: 'wall_st_standard',
+      campaignMode: 'world_tour_8', ascensionLevel: 0, actsCleared: 1, won: false, peakNetWorth: 5000, dust: 42, relics: [], date: 0 }] } } },
+    attachTo: document.body });
+    confirmDialog(history.element as HTMLElement);
+    await flushPromises();
+    expect(g.ui!.showRunHistory).toBe(false);
+    expect(start).toHaveBeenCalledTimes(1);
   });
 });
 

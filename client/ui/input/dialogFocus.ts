@@ -1,5 +1,7 @@
 // Drives the topmost dialog from a gamepad: focus moves among its visible enabled buttons, confirm clicks.
 export const PAD_FOCUS_ATTR = 'data-gamepad-focus';
+/** Marks the button a confirm press takes when nothing in the dialog has the focus. */
+export const PAD_DEFAULT_ATTR = 'data-pad-default';
 
 export function dialogButtons(root: ParentNode): HTMLElement[] {
   return [...root.querySelectorAll<HTMLElement>('button, [role="button"], input[type="range"]')].filter((b) => {
@@ -23,7 +25,8 @@ export function moveDialogFocus(root: ParentNode, dir: 1 | -1): HTMLElement | nu
 export function confirmDialog(root: ParentNode): boolean {
   const buttons = dialogButtons(root);
   const focused = buttons.find((b) => b === document.activeElement || b.hasAttribute(PAD_FOCUS_ATTR));
-  const target = focused ?? buttons[buttons.length - 1];
+  // Without a focus the dialog's marked default answers, else its last button.
+  const target = focused ?? buttons.find((b) => b.hasAttribute(PAD_DEFAULT_ATTR)) ?? buttons[buttons.length - 1];
   if (!target) return false;
   target.click();
   return true;

@@ -1,5 +1,5 @@
-// The run's dialogs in the desktop host's web view under Xvfb: set-up, act outcome and black market
-// answer clicks, and a music track arrives from the asset scheme as a blob the audio element can play.
+// The run's dialogs in the desktop host's web view under Xvfb: set-up, a card played from the keyboard,
+// act outcome and black market answer clicks, and a music track arrives from the asset scheme as a blob the audio element can play.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -31,7 +31,7 @@ test('host window: set-up, act outcome, black market and a music blob', {
     assert.ok(existsSync(resultFile), `no report from the page (exit ${run.status}):\n${run.stdout}\n${run.stderr}`);
     const seen = Object.fromEntries(JSON.parse(readFileSync(resultFile, 'utf8')).map(([name, ...rest]) => [name, rest]));
     assert.deepEqual(seen.error, undefined);
-    for (const step of ['setup', 'game', 'hand', 'cashout button', 'outcome', 'market']) assert.deepEqual(seen[step], [true], step);
+    for (const step of ['setup', 'game', 'hand', 'card played', 'cashout button', 'outcome', 'market']) assert.deepEqual(seen[step], [true], step);
     assert.deepEqual(seen.music, [200, statSync(track).size, 'blob:']);
   } finally {
     rmSync(work, { recursive: true, force: true });

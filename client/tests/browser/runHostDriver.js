@@ -1,4 +1,5 @@
-// Injected into the desktop host's page by runHost.test.mjs: deals a run from the set-up dialog, clears
+// Injected into the desktop host's page by runHost.test.mjs: deals a run from the set-up dialog, plays a
+// card with the keyboard until the hand comes back after the rivals' turns, clears
 // the act through the goal button, opens the black market, fetches a music track into a blob URL (the
 // way the sound unit plays it there) and reports through the host's save command before quitting.
 (function () {
@@ -36,6 +37,19 @@
     document.querySelector('[data-action="deal"]').click();
     await new Promise(function (resolve) { (function poll() { if (!document.querySelector('[data-dialog="RunSetupModal"]')) resolve(); else setTimeout(poll, 200); })(); });
     log.push(['hand', !!(await wait('[data-hand] .hand__slot', 30000))]);
+    // A card played with the keyboard walks the token; the rivals move and the hand comes back.
+    var ready = '[data-hand]:not(.hand--dimmed):not(.hand--rival) .hand__slot';
+    await wait(ready, 30000);
+    var before = g.run.cardsPlayedThisAct;
+    window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+    await new Promise(function (r) { (function poll(t0) { if (g.run.cardsPlayedThisAct > before || Date.now() - t0 > 10000) r(); else setTimeout(function () { poll(t0); }, 200); })(Date.now()); });
+    var played = g.run.cardsPlayedThisAct > before;
+    for (var i = 0; i < 300 && played && !document.querySelector(ready); i++) {
+      var dialogButtons = document.querySelectorAll('[data-dialog-slot] button:not([disabled])');
+      if (dialogButtons.length) dialogButtons[dialogButtons.length - 1].click();
+      await new Promise(function (r) { setTimeout(r, 200); });
+    }
+    log.push(['card played', played && !!document.querySelector(ready)]);
     g.run.getLocalPlayer(g.state).money = 60000;
     var cash = await wait('[data-action="cashout"]', 5000);
     log.push(['cashout button', !!cash]);

@@ -40,8 +40,9 @@ fs::path plant(const fs::path& root) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static velmora::fuzz::ScratchFolder* root = new velmora::fuzz::ScratchFolder();
-  static const fs::path assets = plant(root->path());
+  // Destroyed when the run ends (libFuzzer leaves through exit), which removes the folder.
+  static velmora::fuzz::ScratchFolder root;
+  static const fs::path assets = plant(root.path());
   static const fs::path realAssets = fs::canonical(assets);
   const std::string_view request(reinterpret_cast<const char*>(data), size);
   const auto file = mapAssetPath(assets, request);

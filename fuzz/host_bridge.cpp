@@ -36,8 +36,9 @@ class QuietActions final : public HostActions {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static velmora::fuzz::ScratchFolder* root = new velmora::fuzz::ScratchFolder();
-  static SteamState* state = new SteamState(root->path() / "saves", 480);
+  // Destroyed when the run ends (libFuzzer leaves through exit), which removes the folder.
+  static velmora::fuzz::ScratchFolder root;
+  static SteamState* state = new SteamState(root.path() / "saves", 480);
   static QuietActions actions;
   const std::string_view message(reinterpret_cast<const char*>(data), size);
   const auto answer = invokeBridgeMessage(message, *state, actions);
@@ -46,13 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(reply.find('\0') == std::string::npos, "a reply holds a NUL and would be cut");
   // Nothing but plain files appears, and only in the save folder.
   size_t files = 0;
-  for (const auto& entry : fs::directory_iterator(root->path())) {
+  for (const auto& entry : fs::directory_iterator(root.path())) {
     FUZZ_CHECK(entry.path().filename() == "saves" && entry.is_directory(), entry.path().c_str());
     for (const auto& save : fs::directory_iterator(entry.path())) {
       FUZZ_CHECK(save.is_regular_file() && !save.is_symlink(), save.path().c_str());
       ++files;
     }
   }
-  if (files > 256) fs::remove_all(root->path() / "saves");  // keeps the scan short
+  if (files > 256) fs::remove_all(root.path() / "saves");  // keeps the scan short
   return 0;
 }

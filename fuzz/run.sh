@@ -2,10 +2,12 @@
 # Builds the libFuzzer targets (clang, address and undefined-behaviour
 # sanitizers) in build/fuzz and runs each for a bounded time.
 #
-#   fuzz/run.sh [--seconds N] [--parallel] [target ...]
+#   fuzz/run.sh [--seconds N] [--parallel] [--seeds-only] [target ...]
 #
 # Each target starts from its committed seeds (fuzz/corpus/<target>) plus the
 # inputs earlier runs kept (build/fuzz/corpus/<target>), with its dictionary.
+# --seeds-only starts from the committed seeds alone and keeps nothing, so a
+# brief run stays brief however much earlier long runs kept.
 # Findings land in build/fuzz/findings/. Prints one line per target with the
 # number of inputs it ran, and exits non-zero when any target found something.
 set -uo pipefail
@@ -13,11 +15,13 @@ cd "$(dirname "$0")/.."
 
 SECONDS_PER_TARGET=5
 PARALLEL=0
+SEEDS_ONLY=0
 TARGETS=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) SECONDS_PER_TARGET="$2"; shift 2 ;;
     --parallel) PARALLEL=1; shift ;;
+    --seeds-only) SEEDS_ONLY=1; shift ;;
     *) TARGETS+=("$1"); shift ;;
   esac
 done
@@ -36,10 +40,16 @@ flock /tmp/velmora-build.lock cmake --build "$BUILD" -j"$(nproc)" --target "${TA
   { tail -40 "$BUILD/build.log"; echo "[fuzz] build failed"; exit 1; }
 
 mkdir -p "$BUILD/findings" "$BUILD/logs"
+SCRATCH=""
+if [ "$SEEDS_ONLY" -eq 1 ]; then
+  SCRATCH="$(mktemp -d "${TMPDIR:-/tmp}/velmora-fuzz-seeds-XXXXXX")"
+  trap 'rm -rf "$SCRATCH"' EXIT
+fi
 dict_of() { case "$1" in engine_*) echo fuzz/dict/engine.dict ;; *) echo fuzz/dict/host.dict ;; esac; }
 
 run_one() {
   local t="$1" work="$BUILD/corpus/$1" nice=()
+  [ "$SEEDS_ONLY" -eq 1 ] && work="$SCRATCH/$1"
   mkdir -p "$work"
   [ "$PARALLEL" -eq 1 ] && nice=(nice -n 10)
   # -timeout: one input taking longer than this is a finding too.

@@ -80,10 +80,11 @@ rm -f build/test-results/soak.json
   --outputFile.json=../build/test-results/soak.json)
 count_vitest build/test-results/soak.json
 
-# Each libFuzzer target briefly (3 s each, after its own sanitizer build in
-# build/fuzz); every target that ends without a finding counts as one pass.
+# Each libFuzzer target briefly (3 s each, all at once, from the committed seeds
+# only, after its own sanitizer build in build/fuzz); every target that ends
+# without a finding counts as one pass.
 echo "[test] fuzz targets (briefly)"
-./fuzz/run.sh --seconds 3 | tee build/test-results/fuzz.txt
+./fuzz/run.sh --seconds 3 --parallel --seeds-only | tee build/test-results/fuzz.txt
 fuzz_targets=$(grep -cE '^\[fuzz\] [a-z_]+: ' build/test-results/fuzz.txt)
 fuzz_found=$(grep -cE '^\[fuzz\] [a-z_]+: FINDING' build/test-results/fuzz.txt)
 if [ "$fuzz_targets" -eq 0 ]; then add 0 1; else add $((fuzz_targets - fuzz_found)) "$fuzz_found"; fi

@@ -66,8 +66,10 @@ describe('EconomyModal', () => {
 
   it('disables an unaffordable purchase and ignores Enter for it', async () => {
     const t = makeTable({ p1: 100, b1: 3000 });
-    const space = property(t.state, { price: 600 });
+    const space = property(t.state, { price: 600, name: 'Tribeca Lot #5' }); // a street lot: no picture
     const w = open(t, prompt({ type: 'buyPropertyDialog', spaceId: space.id, amount: 600 }));
+    expect(w.get('.eco__title').text()).toBe('Tribeca Lot #5');
+    expect(w.find('.eco__msg').exists()).toBe(false); // the name is not repeated under the title
     expect(w.get('[data-action="confirm"]').attributes('disabled')).toBeDefined();
     window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter' }));
     expect(t.calls.pending).not.toHaveBeenCalled();

@@ -1,4 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
+import { HEADLINES } from '../../core/relics/headlines';
+import { HEADLINE_TEXTS_ES, HEADLINE_TEXTS_RU } from '../../ui/hud/headlineTexts';
 import {
   detectLanguage, englishDictionary, languageFromLocale, loadDictionary, loadedDictionary, localeState, pickText, translate,
   type Lang,
@@ -12,6 +14,27 @@ describe('dictionaries', () => {
     const map = loadedDictionary(lang)!;
     const missing = Object.keys(englishDictionary()).filter((k) => !(typeof map[k] === 'string' && map[k].length > 0));
     expect(missing).toEqual([]);
+  });
+
+  // The merged Russian and Spanish maps start from English, so each language's own fragments are walked.
+  it.each(['zh', 'ru', 'es'] as Lang[])('every %s fragment words every key of its English fragment', (lang) => {
+    const fragments = import.meta.glob<Record<string, string>>('../../ui/i18n/messages/*/*.ts', { eager: true, import: 'default' });
+    const shared = /^[^\p{L}]*(OK|SFX|EN|RU|ES)?[^\p{L}]*$/u;
+    // Words a language shares with English on purpose.
+    const sameWord: Partial<Record<Lang, string[]>> = { es: ['play.audio', 'play.volume', 'board3d.type.minigame', 'board3d.type.plinko'] };
+    const problems: string[] = [];
+    for (const [path, en] of Object.entries(fragments).filter(([p]) => p.endsWith('/en.ts'))) {
+      const own = fragments[path.replace(/en\.ts$/, `${lang}.ts`)] ?? {};
+      for (const [key, text] of Object.entries(en)) {
+        if (!own[key]) problems.push(`missing ${key}`);
+        else if (own[key] === text && !shared.test(text.replace(/\{\w+\}/g, '')) && !sameWord[lang]?.includes(key)) problems.push(`untranslated ${key}`);
+      }
+    }
+    expect(problems).toEqual([]);
+  });
+
+  it.each([['ru', HEADLINE_TEXTS_RU], ['es', HEADLINE_TEXTS_ES]] as const)('every act headline has a %s title and rule', (_lang, table) => {
+    expect(HEADLINES.filter((h) => !table[h.id]?.[0] || !table[h.id]?.[1]).map((h) => h.id)).toEqual([]);
   });
 
   it('keeps the placeholders of every English text in every language', async () => {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "bot_ai/bot_noise.hpp"
 #include "facade/engine.hpp"
 
 namespace {
@@ -67,6 +68,15 @@ class EngineHandle {
   std::string set_seed(const std::string& decimal) {
     return guarded([&] {
       engine_.set_seed(std::strtoull(decimal.c_str(), nullptr, 10));
+      return ok_empty();
+    });
+  }
+  // Simulations and replays only: the bots' noise from a fixed seed instead of the
+  // operating system, so that a seeded table plays the same way twice.
+  std::string set_bot_noise_seed(const std::string& decimal) {
+    return guarded([&] {
+      engine_.world().insert_resource(
+          velmora::BotNoiseResource{velmora::BotNoise(std::strtoull(decimal.c_str(), nullptr, 10))});
       return ok_empty();
     });
   }
@@ -181,6 +191,7 @@ EMSCRIPTEN_BINDINGS(velmora_core) {
       .function("get_game_data", &EngineHandle::get_game_data)
       .function("set_game_mode", &EngineHandle::set_game_mode)
       .function("set_seed", &EngineHandle::set_seed)
+      .function("set_bot_noise_seed", &EngineHandle::set_bot_noise_seed)
       .function("send_command", &EngineHandle::send_command)
       .function("compute_bot_turn", &EngineHandle::compute_bot_turn)
       .function("compute_bot_pending_action", &EngineHandle::compute_bot_pending_action)

@@ -155,6 +155,17 @@ export class Engine {
     unwrap(this._h().set_seed(value.toString()));
   }
 
+  // Simulations and replays only: the bots' noise from this seed instead of the operating system.
+  set_bot_noise_seed(seed) {
+    let value;
+    try {
+      value = BigInt.asUintN(64, BigInt(seed));
+    } catch (e) {
+      throw `[Engine] Invalid seed: ${String(seed)}`;
+    }
+    unwrap(this._h().set_bot_noise_seed(value.toString()));
+  }
+
   send_command(players, playerId, command) {
     const p = toJson(players, '[Engine] Failed to deserialize players: ');
     const c = toJson(command, '[Engine] Failed to deserialize command: ');

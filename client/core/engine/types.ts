@@ -107,6 +107,8 @@ export interface EngineLike {
   get_game_data(): unknown;
   set_game_mode?(mode: string): void;
   set_seed?(seed: bigint): void;
+  /** Simulations and replays only: the bots' noise from this seed instead of the operating system. */
+  set_bot_noise_seed?(seed: bigint): void;
   send_command(players: unknown[], playerId: string, command: unknown): unknown;
   compute_bot_turn(players: unknown[], playerId: string, persona: string): unknown;
   compute_bot_pending_action(players: unknown[], playerId: string, pendingAction: unknown, persona: string): unknown;

@@ -141,8 +141,10 @@ export async function playRun(options: RunPlayOptions): Promise<RunRecord> {
   let endlessLeft = options.endlessActs ?? 0;
   try {
     const engine = await game.bridge.ensureEngineInitialized(state);
-    // Simulations replay: the engine's bot noise follows the seed too.
+    // Simulations replay: the engine's rules generator and its bots' noise follow the seed too (a
+    // played run keeps the operating system's noise).
     engine?.set_seed?.(BigInt(hashSeed(options.seed, 'engine')));
+    engine?.set_bot_noise_seed?.(BigInt(hashSeed(options.seed, 'bots')));
     await run.startNewRun(state, {
       seed: options.seed, deckId: options.deckId, ascensionLevel: options.ascensionLevel,
       campaignMode: options.campaignMode, tableMode: options.tableMode,

@@ -15,3 +15,13 @@ it('scores each human card once: one surreal shock per card played', async () =>
   expect(cards).toBeGreaterThan(0);
   expect(shocks).toHaveBeenCalledTimes(cards);
 });
+
+it('plays the same run twice for one seed: the table repeats', async () => {
+  vi.spyOn(console, 'info').mockImplementation(() => {});
+  vi.spyOn(console, 'log').mockImplementation(() => {});
+  const job = { seed: 'TWICE', campaignMode: 'demo_3', tableMode: 'party_4', policy: 'random' } as const;
+  const first = await runSimulatedJob(job);
+  const second = await runSimulatedJob(job);
+  expect(first.failure).toBeNull();
+  expect(second).toEqual(first);
+});

@@ -464,7 +464,8 @@ export class Overlay {
       const sx = flip * facing.width * pose.scaleX * scale, sy = pose.scaleY * scale;
       const transform = `scale(${sx.toFixed(3)}, ${sy.toFixed(3)})`;
       if (transform !== view.lastTransform) { view.img.style.transform = transform; view.lastTransform = transform; }
-      view.anchor.el.style.zIndex = String(Math.round(1000 + (pose.x + pose.z) * 10));
+      const z = String(Math.round(1000 + (pose.x + pose.z) * 10));
+      if (view.anchor.el.style.zIndex !== z) view.anchor.el.style.zIndex = z;
     }
   }
 

@@ -146,7 +146,7 @@ export function buildCity(geometry: BoardGeometry, board: readonly Space[]): Cit
       const outside = Math.max(Math.abs(gx) - halfW, Math.abs(gz) - halfD);
       if (outside < 1.2) continue;
       const h = gridHash(Math.round(gx * 10), Math.round(gz * 10));
-      if (h % 100 > 30 - outside * 2.5) continue;
+      if (h % 100 > 20 - outside * 1.8) continue;
       const x = cx + gx + ((h & 0xff) / 255 - 0.5) * 0.9, z = cz + gz + (((h >>> 8) & 0xff) / 255 - 0.5) * 0.9;
       const clump = 2 + (h >>> 20) % 2;
       for (let k = 0; k < clump; k++) {

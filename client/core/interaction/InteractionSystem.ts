@@ -17,6 +17,11 @@ export type InteractionType =
   | 'chooseDirection' | 'selectTarget' | 'playEvent' | 'spaceEventDialog'
   | 'buyPropertyDialog' | 'upgradePropertyDialog' | 'investmentDialog' | 'landmarkDispute';
 
+/** A tarot event reaches the player as either prompt type; both are answered with `ResolveEvent`. */
+function isOfType(action: PendingAction, type: InteractionType): boolean {
+  return action.type === type || (type === 'playEvent' && action.type === 'tarotEventDialog');
+}
+
 export interface ResolveExtra {
   targetAction?: PendingAction | null;
   playerId?: string;
@@ -101,7 +106,7 @@ export class InteractionSystem {
     }
     const localId = state.getLocalPlayerId();
     const prompt = state.actionQueue.activeVisualPrompt;
-    if (prompt && prompt.playerId === localId && (!type || prompt.type === type)) return prompt;
+    if (prompt && prompt.playerId === localId && (!type || isOfType(prompt, type))) return prompt;
     const local = state.getPlayerPendingAction(localId);
     if (local) return local;
     if (type) {
@@ -132,7 +137,7 @@ export class InteractionSystem {
       console.warn(NO_ACTION);
       return null;
     }
-    if (type && action.type !== type) return null;
+    if (type && !isOfType(action, type)) return null;
     if (this.wasAnswered(action)) {
       console.warn(`${TAG} Refused a second answer to ${action.type} #${String(action._seqId ?? '?')}.`);
       return null;
@@ -334,6 +339,7 @@ export class InteractionSystem {
         ok = await this.chooseTarget(state, action, owner, extra?.targetId ?? this.defaultTarget(state, action, owner.id));
         break;
       case 'playEvent':
+      case 'tarotEventDialog':
         ok = await this.answerEvent(state, action, owner, extra?.outcome ?? (accept ? 1 : 0));
         break;
       case 'spaceEventDialog':

@@ -178,6 +178,12 @@ describe('targets and events', () => {
     await state.resolvePendingAction(false);
     expect(sent()).toEqual({ ResolveEvent: { card_id: 'wheel', event_type: 'fortune', outcome: 0 } });
 
+    // The tarot dialog answers either prompt type of a tarot event.
+    pending(state, { type: 'tarotEventDialog', playerId: 'p1', cardId: 'emperor', eventType: '' });
+    expect(await state.resolveEvent(1)).not.toBe(false);
+    expect(sent()).toEqual({ ResolveEvent: { card_id: 'emperor', event_type: '', outcome: 1 } });
+    expect(state.getPlayerPendingAction('p1')).toBeFalsy();
+
     state.getPlayer('p1')!.position = 'b';
     pending(state, { type: 'spaceEventDialog', playerId: 'p1' });
     state.getPlayerPendingAction('p1')!.spaceId = undefined;

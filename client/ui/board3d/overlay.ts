@@ -171,6 +171,8 @@ export class Overlay {
   private carSeed = 0;
   private lastSync = -Infinity;
   private zoomScale = 1;
+  private sizedAtZoom = NaN;
+  private sites = new Map<string, { x: number; z: number }>();
   private disposed = false;
 
   constructor(host: HTMLElement, private readonly camera: OrthographicCamera,
@@ -270,6 +272,7 @@ export class Overlay {
 
   setBoard(geometry: BoardGeometry, city: City, board: readonly Space[]): void {
     this.geometry = geometry;
+    this.sites = new Map(city.landmarks.map((l) => [l.node.id, l.anchor] as const));
     this.carSeed = geometry.nodes.length % CAR_PICTURES.length;
     this.city = city;
     for (const s of this.landmarkSprites) s.anchor.el.remove();
@@ -330,8 +333,7 @@ export class Overlay {
 
   /** Landmark anchor of a space, if it has a landmark. */
   private siteOf(spaceId: string): { x: number; z: number } | null {
-    const site = this.city?.landmarks.find((l) => l.node.id === spaceId);
-    return site ? site.anchor : null;
+    return this.sites.get(spaceId) ?? null;
   }
 
   hopSound(_playerId: string): void {
@@ -349,11 +351,13 @@ export class Overlay {
       this.zoomScale = zs;
       this.root.style.setProperty('--b3d-zoom', zs.toFixed(3));
     }
+    let synced = false;
     if (f.time * 1000 - this.lastSync >= SYNC_MS) {
       this.lastSync = f.time * 1000;
       this.syncTokens(f);
       this.syncBadges(f);
       this.syncLabels(f);
+      synced = true;
     }
     this.placeTokens(f);
     for (const [, a] of this.badges) {
@@ -369,7 +373,11 @@ export class Overlay {
     if (f.decorOn && !this.propsShown) this.propsShown = true;
     for (const p of this.props) this.place(p, width, height, showDecor && this.propsShown);
     if (this.trafficPictures) this.placeTraffic(f);
-    if (showDecor) this.sizeLandmarks(f);
+    // Sizes follow the zoom and the pool levels: worked out with the other state, not every frame.
+    if (showDecor && (synced || this.sizedAtZoom !== this.zoomScale)) {
+      this.sizedAtZoom = this.zoomScale;
+      this.sizeLandmarks(f);
+    }
     // Drawn towers stand in for the landmark pictures until those arrive.
     if (this.city) {
       this.city.towers.visible = showDecor && this.landmarkSprites.length === 0;
@@ -493,6 +501,8 @@ export class Overlay {
     if (!g) return;
     const keep = new Set<string>();
     const colours = new Map(f.game.players.map((p, i) => [p.id, playerColour(p.id, p.modelId ?? i)] as const));
+    const world = f.run?.active ? f.run.surrealWorld as SurrealWorld | null : null;
+    const tiles = new Map((world?.tiles ?? []).map((t) => [t.spaceId, t] as const));
     for (const s of f.game.board) {
       if (!g.has(s.id)) continue;
       const p = g.position(s.id);
@@ -530,7 +540,7 @@ export class Overlay {
         a.el.classList.toggle('glow-monolith', stake.glow === 'monolith');
         if (a.el.textContent !== stake.text) a.el.textContent = stake.text;
       }
-      const tile = f.run?.active ? (f.run.surrealWorld as SurrealWorld | null)?.tiles?.find((t) => t.spaceId === s.id) : undefined;
+      const tile = tiles.get(s.id);
       const chip = tile ? surrealChip(tile.states ?? []) : '';
       if (chip) {
         const key = `surreal:${s.id}`;

@@ -81,6 +81,7 @@ export class BoardScene {
   private firstFrameAt = 0;
   private shake = 0;
   private userZoomOffset = 0;
+  private wasFollowing = true;
   private zoom = 75;
   private panTargetPos: WorldPoint = { x: 0, z: 0 };
   private disposed = false;
@@ -280,8 +281,10 @@ export class BoardScene {
       }
     }
 
-    // Camera.
+    // Camera. Following turned on from outside (a recentre button, a new act) starts at the base zoom.
     const following = this.game.cameraFollowPlayer;
+    if (following && !this.wasFollowing) this.userZoomOffset = 0;
+    this.wasFollowing = following;
     if (following) {
       const sp = this.game.cameraSmoothPos;
       if (Math.abs(sp.x - followPoint.x) > 0.01 || Math.abs(sp.z - followPoint.z) > 0.01) {

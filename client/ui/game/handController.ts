@@ -4,6 +4,7 @@ import { computed, reactive } from 'vue';
 import type { CardInstance, PendingAction } from '../../core/state/types';
 import { isPathPrompt, localPrompt, routeCards, type RouteCard } from '../hand/handLogic';
 import { pickText } from '../i18n';
+import { soundManager } from '../sound';
 import { vfxStore } from '../vfx/vfxStore';
 import type { PlaySession } from './session';
 
@@ -79,6 +80,7 @@ export function createHandController(session: PlaySession) {
   }
 
   function select(id: string | null): void {
+    if (id && id !== local.selectedId) soundManager.playCardSlide();
     local.selectedId = id;
     refreshPreview();
   }
@@ -122,6 +124,7 @@ export function createHandController(session: PlaySession) {
     const id = cardId ?? local.selectedId ?? local.hoveredId ?? hand.value[0]?.id ?? null;
     if (!id || !cardById(id) || routeMode.value) return false;
     local.reversed[id] = !local.reversed[id];
+    soundManager.playCardReverseFlip(local.reversed[id]);
     run.noteReversedToggle();
     refreshPreview();
     return true;
@@ -164,7 +167,9 @@ export function createHandController(session: PlaySession) {
     try {
       localStorage.setItem(FTUE_CROSSROADS_KEY, '1');
     } catch { /* storage unavailable: the hint just shows again */ }
-    vfxStore.spawnWaterfall('coins', 10);
+    soundManager.playCardSlide();
+    soundManager.playCoin();
+    vfxStore.spawnWaterfall('coin', 10);
     void state.resolvePathSelection(index, false, p);
     return true;
   }

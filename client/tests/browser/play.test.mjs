@@ -76,6 +76,38 @@ test('fresh profile: the setup dialog offers no resume of the run just dealt, an
   }, { setup: true });
 });
 
+test('gamepad: the pad moves the selection, reverses, plays, and opens and closes the menu', { timeout: 90000 }, async () => {
+  await withPlayPage('&campaign=demo_3', async ({ page, errors }) => {
+    await page.evaluate(() => {
+      const pad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0],
+        buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+      window.__testPad = pad;
+      Object.defineProperty(navigator, 'getGamepads', { value: () => [pad], configurable: true });
+      window.dispatchEvent(new Event('gamepadconnected'));
+    });
+    const press = async (button) => {
+      await page.evaluate((b) => { window.__testPad.buttons[b] = { pressed: true, touched: true, value: 1 }; }, button);
+      await page.waitForTimeout(120);
+      await page.evaluate((b) => { window.__testPad.buttons[b] = { pressed: false, touched: false, value: 0 }; }, button);
+      await page.waitForTimeout(120);
+    };
+    await page.waitForSelector('.hand:not(.hand--dimmed):not(.hand--rival) .hand__slot');
+    await press(15); // right: the first card
+    await press(15); // right: the second
+    assert.equal(await page.getAttribute('[data-card-slot="1"]', 'aria-selected'), 'true');
+    assert.match(await page.textContent('[data-run-bar]'), /LB/, 'key labels switch to the pad');
+    await press(3); // Y: reverse
+    assert.ok(await page.$('[data-card-slot="1"].is-reversed'));
+    await press(9); // Start: menu
+    await page.waitForSelector('[data-menu]');
+    await press(1); // B: close
+    await page.waitForSelector('[data-menu]', { state: 'detached' });
+    await press(0); // A: play the selected card
+    await page.waitForSelector('.hand--dimmed, [data-rival-banner]', { timeout: 10000 });
+    assert.deepEqual(errors, []);
+  });
+});
+
 test('language switch: each language shows its texts with no missing key', { timeout: 120000 }, async () => {
   await withPlayPage('', async ({ page, errors }) => {
     const rawKey = /\b(play|dialogs|game|cards)\.[a-z_.]+\b|\b(hand|menu|common|prompt|turn|card|space)_[a-z_]+\b/;

@@ -5,6 +5,7 @@ import { cascadePreview, previewChipText } from '../../ui/board3d/surrealPreview
 import { createSurrealWorld } from '../../core/surreal/world';
 import { polygonRings, smoothRing, trackLinesOf } from '../../ui/board3d/gisShapes';
 import { buildCity } from '../../ui/board3d/city';
+import { InstancedMesh, Mesh, type Object3D } from 'three';
 import { getBoardTopology } from '../../core/board/topologies';
 import { ORTHOGONAL_PRESETS } from '../../core/board/presets';
 import { cornerOffsets, spreadTokens } from '../../ui/board3d/corners';
@@ -322,5 +323,33 @@ describe('map-traced boards', () => {
     expect(map.filter((k) => k === 'TubeGeometry')).toHaveLength(2);
     expect(map.filter((k) => k === 'ShapeGeometry')).toHaveLength(1);
     expect(map.length).toBe(plain.length - 4 + 3);
+  });
+});
+
+describe('baked city (software rasterisers)', () => {
+  const triangles = (root: Object3D) => {
+    let n = 0;
+    root.traverseVisible((o) => {
+      if (!(o instanceof Mesh)) return;
+      const g = o.geometry;
+      const per = (g.index ? g.index.count : g.getAttribute('position').count) / 3;
+      n += per * (o instanceof InstancedMesh ? o.count : 1);
+    });
+    return n;
+  };
+
+  it('copies every drawn instance into a few meshes and keeps the tiles pickable', () => {
+    const topo = getBoardTopology(ORTHOGONAL_PRESETS[0]!.id);
+    const city = buildCity(new BoardGeometry(topo), []);
+    const before = triangles(city.group);
+    const pickCount = city.tilePick.count;
+    city.bake();
+    expect(triangles(city.group)).toBe(before);
+    let drawn = 0;
+    city.group.traverseVisible((o) => { if (o instanceof Mesh) drawn += 1; });
+    expect(drawn).toBeLessThanOrEqual(4);
+    expect(city.tilePick.visible).toBe(false);
+    expect(city.tilePick.count).toBe(pickCount);
+    city.dispose();
   });
 });

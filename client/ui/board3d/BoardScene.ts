@@ -177,6 +177,7 @@ export class BoardScene {
       this.city.dispose();
     }
     this.city = buildCity(this.geometry, board);
+    if (this.softwareGl) this.city.bake();
     this.scene.add(this.city.group);
     this.overlay.setBoard(this.geometry, this.city, board);
     this.marks.setBoard(this.geometry);

@@ -6,6 +6,7 @@ import {
   CatmullRomCurve3, RingGeometry, Shape, ShapeGeometry, TubeGeometry, Vector2, Vector3, type BufferGeometry, type Material,
 } from 'three';
 import { polygonRings, smoothRing, toWorld, trackLinesOf } from './gisShapes';
+import { bakeMeshes } from './bake';
 import type { Space, TopologyNode } from '../../core/board/types';
 import { chooseProps, gridHash, hasLandmarkAnchor, landmarkAnchor, planCourtyards, type PropPlacement } from './diorama';
 import { TILE_SIZE, type BoardGeometry, type WorldPoint } from './geometry';
@@ -30,7 +31,12 @@ export interface City {
   /** Instanced landmark towers (hidden with the landmarks setting). */
   towers: Group;
   /** Thin bars linking each landmark to its node (hidden with the landmarks setting). */
-  bars: InstancedMesh;
+  bars: Group;
+  /**
+   * Replaces the instanced meshes by baked ones (for software rasterisers, where every instance costs
+   * nearly a draw of its own); the tile picks keep working on the hidden instanced tiles.
+   */
+  bake(): void;
   dispose(): void;
 }
 
@@ -245,10 +251,33 @@ export function buildCity(geometry: BoardGeometry, board: readonly Space[]): Cit
   towerBody.castShadow = true;
   towerCap.castShadow = true;
   towers.add(towerBody, towerCap);
-  group.add(towers, bars);
+  const barGroup = new Group();
+  barGroup.add(bars);
+  group.add(towers, barGroup);
 
   return {
-    group, tilePick: discs, tileIds, landmarks, towers, bars, props: chooseProps(plan),
+    group, tilePick: discs, tileIds, landmarks, towers, bars: barGroup, props: chooseProps(plan),
+    bake() {
+      group.updateMatrixWorld(true);
+      const statics = group.children.filter((c) => c !== towers && c !== barGroup);
+      const swap = (holder: Group, parts: readonly Object3D[], keepHidden?: Object3D) => {
+        const baked = bakeMeshes(parts);
+        for (const c of parts) {
+          if (c === keepHidden) { c.visible = false; continue; }
+          holder.remove(c);
+          if (c instanceof InstancedMesh) c.dispose();
+          else c.traverse((o) => { if (o instanceof InstancedMesh) o.dispose(); });
+        }
+        for (const m of baked) {
+          owned.push(m.geometry);
+          if (!(m.material as Material).userData.heightGradient) owned.push(m.material as Material);
+          holder.add(m);
+        }
+      };
+      swap(group, statics, discs);
+      swap(towers, [...towers.children]);
+      swap(barGroup, [...barGroup.children]);
+    },
     dispose() {
       for (const x of owned) x.dispose();
       group.traverse((o) => { if (o instanceof InstancedMesh) o.dispose(); });

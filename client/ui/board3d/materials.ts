@@ -40,12 +40,14 @@ export interface GradientOptions {
   opacity?: number;
   /** Per-instance colours multiply a white base. */
   instanced?: boolean;
+  /** Per-vertex colours multiply a white base (baked geometry). */
+  vertexColors?: boolean;
 }
 
 function litMaterial(color: ColorRepresentation, options: GradientOptions): Material {
   const m = new MeshLambertMaterial({
-    color: options.instanced ? 0xffffff : color, transparent: !!options.transparent, opacity: options.opacity ?? 1,
-    depthWrite: !options.transparent,
+    color: options.instanced || options.vertexColors ? 0xffffff : color, transparent: !!options.transparent, opacity: options.opacity ?? 1,
+    depthWrite: !options.transparent, vertexColors: !!options.vertexColors,
   });
   m.onBeforeCompile = (shader) => {
     shader.vertexShader = HEIGHT_HEAD + shader.vertexShader.replace('#include <project_vertex>',
@@ -59,8 +61,8 @@ function litMaterial(color: ColorRepresentation, options: GradientOptions): Mate
 
 function vertexLitMaterial(color: ColorRepresentation, options: GradientOptions): Material {
   const m = new MeshBasicMaterial({
-    color: options.instanced ? 0xffffff : color, transparent: !!options.transparent, opacity: options.opacity ?? 1,
-    depthWrite: !options.transparent,
+    color: options.instanced || options.vertexColors ? 0xffffff : color, transparent: !!options.transparent, opacity: options.opacity ?? 1,
+    depthWrite: !options.transparent, vertexColors: !!options.vertexColors,
   });
   m.onBeforeCompile = (shader) => {
     shader.vertexShader = 'varying float vShade;\n' + GRADIENT + shader.vertexShader.replace('#include <project_vertex>', `#include <project_vertex>
@@ -82,10 +84,11 @@ function vertexLitMaterial(color: ColorRepresentation, options: GradientOptions)
 }
 
 export function gradientMaterial(color: ColorRepresentation, options: GradientOptions = {}): Material {
-  const key = `${new Color(color).getHexString()}|${options.transparent ? options.opacity ?? 1 : 1}|${options.instanced ? 1 : 0}`;
+  const key = `${new Color(color).getHexString()}|${options.transparent ? options.opacity ?? 1 : 1}|${options.instanced ? 1 : 0}|${options.vertexColors ? 1 : 0}`;
   const hit = cache.get(key);
   if (hit) return hit;
   const m = cheap ? vertexLitMaterial(color, options) : litMaterial(color, options);
+  m.userData.heightGradient = true;
   cache.set(key, m);
   return m;
 }

@@ -12,6 +12,8 @@ export interface UiSettings {
   suitMarks: boolean;
   animSpeed: AnimSpeed;
   liteBoard: boolean;
+  /** The 3D board draws no landmark pictures or props (a calmer board, lighter on slow machines). */
+  hideLandmarks: boolean;
 }
 
 export const SETTINGS_STORAGE_KEY = 'velmora_ui_settings_v1';
@@ -27,7 +29,7 @@ function systemPrefersReducedMotion(): boolean {
 }
 
 export function defaultSettings(prefersReduced = systemPrefersReducedMotion()): UiSettings {
-  return { reducedMotion: prefersReduced, screenShake: true, textScale: 100, suitMarks: false, animSpeed: 1, liteBoard: false };
+  return { reducedMotion: prefersReduced, screenShake: true, textScale: 100, suitMarks: false, animSpeed: 1, liteBoard: false, hideLandmarks: false };
 }
 
 /** Reads a stored record; unknown or malformed fields keep their defaults. */
@@ -49,6 +51,7 @@ export function parseSettings(raw: string | null, base: UiSettings = defaultSett
     suitMarks: bool(data.suitMarks, base.suitMarks),
     animSpeed: ANIM_SPEEDS.includes(data.animSpeed as AnimSpeed) ? (data.animSpeed as AnimSpeed) : base.animSpeed,
     liteBoard: bool(data.liteBoard, base.liteBoard),
+    hideLandmarks: bool(data.hideLandmarks, base.hideLandmarks),
   };
 }
 

@@ -10,6 +10,8 @@ export default {
   "menu_title": "Menu",
   "menu_profile": "Profile",
   "menu_name_placeholder": "Your name",
+  "menu_hide_landmarks": "Hide landmarks",
+  "menu_hide_landmarks_desc": "A calmer board without landmark pictures and props",
   "menu_language": "Language",
   "menu_language_desc": "Switch the game language",
   "menu_on": "ON",

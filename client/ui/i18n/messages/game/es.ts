@@ -10,6 +10,8 @@ export default {
   "menu_title": "Menú",
   "menu_profile": "Perfil",
   "menu_name_placeholder": "Tu nombre",
+  "menu_hide_landmarks": "Ocultar monumentos",
+  "menu_hide_landmarks_desc": "Un tablero más sereno, sin imágenes de monumentos ni decorados",
   "menu_language": "Idioma",
   "menu_language_desc": "Cambiar el idioma del juego",
   "menu_on": "SÍ",

@@ -10,6 +10,8 @@ export default {
   "menu_title": "Меню",
   "menu_profile": "Профиль",
   "menu_name_placeholder": "Ваше имя",
+  "menu_hide_landmarks": "Скрыть достопримечательности",
+  "menu_hide_landmarks_desc": "Спокойное поле без картинок достопримечательностей и декора",
   "menu_language": "Язык",
   "menu_language_desc": "Сменить язык игры",
   "menu_on": "ВКЛ",

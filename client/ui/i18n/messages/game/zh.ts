@@ -10,6 +10,8 @@ export default {
   "menu_title": "菜单",
   "menu_profile": "个人资料",
   "menu_name_placeholder": "你的名字",
+  "menu_hide_landmarks": "隐藏地标",
+  "menu_hide_landmarks_desc": "不显示地标图片与装饰，棋盘更清爽",
   "menu_language": "语言",
   "menu_language_desc": "切换游戏语言",
   "menu_on": "开",

@@ -27,7 +27,9 @@ test('saves survive reloads; a corrupt record costs only itself', async () => {
       await window.__VELMORA_PERSISTENCE__.saveState({ gameMode: 'casual', players: [{ id: 'p1', money: 321 }], board: [] });
     }, [RUN_KEY]);
 
-    await page.reload();
+    // The page's own autosave would replace the planted casual record with the fresh deal's state, racing
+    // the read below; an automated page (`e2e`) writes no autosave.
+    await page.goto(`${url}?e2e=1`);
     await waitForClient(page);
     const after = await page.evaluate(async () => {
       const meta = window.__VELMORA_ROGUELIKE_META__;

@@ -1,5 +1,6 @@
 // Figures of the headless core: one act at full speed and whole 3-act runs, client CPU per seat turn
 // with the engine's own share taken out. Run with: VELMORA_BENCH=1 npx vitest run tests/sim/run.perf.test.ts
+import { closeSync, openSync, readSync } from 'node:fs';
 import { expect, it } from 'vitest';
 import { createGame } from '../../core/createGame';
 import type { EngineLike } from '../../core/engine/types';
@@ -8,20 +9,36 @@ import { playRun } from '../../core/sim/runPlayer';
 import { RecordingLogger } from '../../core/turn/logger';
 import { median } from '../../tools/simulate/table';
 
-const cpuMs = (start: NodeJS.CpuUsage) => { const c = process.cpuUsage(start); return (c.user + c.system) / 1000; };
+/**
+ * CPU clocks in ms. `processCpu` is every thread of the process: besides the game's own thread it counts
+ * V8's background compiler and its concurrent garbage-collector threads, which on a warm-up act add as
+ * much again as the game itself. `gameCpu` is the thread that runs the game (its own allocations'
+ * scavenges included), read from the kernel's per-thread scheduler figures, opened once and re-read with
+ * one positioned read per sample (cheap enough to sit around every engine call). Off Linux it falls back
+ * to the process-wide figure.
+ */
+const processCpu = () => { const c = process.cpuUsage(); return (c.user + c.system) / 1000; };
+const gameCpu: () => number = (() => {
+  let fd: number;
+  try { fd = openSync('/proc/thread-self/schedstat', 'r'); } catch { return processCpu; }
+  const buf = Buffer.alloc(128);
+  const read = () => { const n = readSync(fd, buf, 0, buf.length, 0); return Number(buf.toString('latin1', 0, n).split(' ')[0]) / 1e6; };
+  process.once('exit', () => closeSync(fd));
+  return read;
+})();
 
 /**
- * CPU time of every call into the engine object of a game (the module's own work, serialisation
- * included). CPU time, not wall time: on a busy machine the wall clock of a call counts the time the
- * process waited for a core, which would be taken off the client's share.
+ * CPU time of the game's thread in every call into the engine object of a game (the module's own work,
+ * serialisation included). CPU time, not wall time: on a busy machine the wall clock of a call counts the
+ * time the process waited for a core, which would be taken off the client's share.
  */
 function timeEngine(engine: EngineLike): { ms: number } {
   const total = { ms: 0 };
   for (const name of ['send_command', 'compute_bot_turn', 'compute_bot_pending_action', 'set_board'] as const) {
     const orig = (engine[name] as (...a: unknown[]) => unknown).bind(engine);
     (engine as unknown as Record<string, unknown>)[name] = (...args: unknown[]) => {
-      const t0 = process.cpuUsage();
-      try { return orig(...args); } finally { total.ms += cpuMs(t0); }
+      const t0 = gameCpu();
+      try { return orig(...args); } finally { total.ms += gameCpu() - t0; }
     };
   }
   return total;
@@ -29,14 +46,15 @@ function timeEngine(engine: EngineLike): { ms: number } {
 
 it.skipIf(!process.env.VELMORA_BENCH)('headless act and run figures', async () => {
   // One act at full speed (act 1, four seats, greedy human), repeated.
-  const acts: Array<{ wall: number; clientPerTurn: number; enginePerTurn: number }> = [];
-  for (let i = 0; i < 12; i++) {
+  const acts: Array<{ wall: number; clientPerTurn: number; enginePerTurn: number; processPerTurn: number }> = [];
+  for (let i = 0; i < 14; i++) {
     // The diagnostics are kept in memory, as the simulator does: printing them is the test runner's cost.
     const game = createGame({ mode: 'headless', logger: new RecordingLogger() });
     const engine = (await game.bridge.ensureEngineInitialized(game.state))!;
     const engineTime = timeEngine(engine);
     const started = performance.now();
-    const cpu = process.cpuUsage();
+    const cpu = gameCpu();
+    const cpuAll = processCpu();
     await game.run.startNewRun(game.state, { seed: `ACT${i}`, tableMode: 'party_4' });
     const policy = greedyPolicy();
     for (let step = 0; step < 400 && game.run.phase === 'playing'; step++) {
@@ -57,22 +75,30 @@ it.skipIf(!process.env.VELMORA_BENCH)('headless act and run figures', async () =
       }
     }
     const turns = game.state.currentTurnCount * game.state.players.length;
-    const spent = cpuMs(cpu);
-    acts.push({ wall: performance.now() - started, clientPerTurn: (spent - engineTime.ms) / turns, enginePerTurn: engineTime.ms / turns });
+    const spent = gameCpu() - cpu;
+    const spentAll = processCpu() - cpuAll;
+    acts.push({
+      wall: performance.now() - started,
+      clientPerTurn: (spent - engineTime.ms) / turns,
+      enginePerTurn: engineTime.ms / turns,
+      processPerTurn: spentAll / turns,
+    });
     expect(game.run.phase).not.toBe('playing');
     game.dispose();
   }
-  const warm = acts.slice(2);
+  // The first acts run while the JIT still compiles the hot paths; the figure is the warm table's.
+  const warm = acts.slice(4);
   console.log(`[bench] one headless act (act 1, party_4): median ${median(warm.map((a) => a.wall)).toFixed(0)} ms wall, `
     + `client ${median(warm.map((a) => a.clientPerTurn)).toFixed(2)} ms CPU per seat turn, `
-    + `engine ${median(warm.map((a) => a.enginePerTurn)).toFixed(2)} ms per seat turn`);
+    + `engine ${median(warm.map((a) => a.enginePerTurn)).toFixed(2)} ms per seat turn (game thread); `
+    + `all threads of the process ${median(warm.map((a) => a.processPerTurn)).toFixed(2)} ms per seat turn`);
 
   // Whole 3-act runs with the run's rules, one core.
   const runs: number[] = [];
   for (let i = 0; i < 6; i++) {
-    const cpu = process.cpuUsage();
+    const cpu = gameCpu();
     await playRun({ seed: `RUN${i}`, campaignMode: 'demo_3', tableMode: 'party_4' });
-    runs.push(cpuMs(cpu));
+    runs.push(gameCpu() - cpu);
   }
-  console.log(`[bench] one 3-act run with the rules: median ${median(runs.slice(1)).toFixed(0)} ms CPU`);
+  console.log(`[bench] one 3-act run with the rules: median ${median(runs.slice(1)).toFixed(0)} ms CPU (game thread)`);
 }, 600000);

@@ -1,6 +1,6 @@
 // The player's settings record: what a stored text turns into, and what the document gets from it.
 import { describe, expect, it } from 'vitest';
-import { applySettingsToDocument, defaultSettings, delayScaleFor, parseSettings, shakeAllowed } from '../../ui/settings/settings';
+import { applySettingsToDocument, defaultSettings, delayScaleFor, operatorMode, parseSettings, shakeAllowed } from '../../ui/settings/settings';
 
 describe('settings', () => {
   const base = defaultSettings(false);
@@ -9,8 +9,8 @@ describe('settings', () => {
     ['nothing stored', null, base],
     ['broken JSON', '{"reducedMotion": tr', base],
     ['not an object', '42', base],
-    ['a full record', JSON.stringify({ reducedMotion: true, screenShake: false, textScale: 130, suitMarks: true, animSpeed: 2, liteBoard: true, hideLandmarks: true }),
-      { reducedMotion: true, screenShake: false, textScale: 130, suitMarks: true, animSpeed: 2, liteBoard: true, hideLandmarks: true }],
+    ['a full record', JSON.stringify({ reducedMotion: true, screenShake: false, textScale: 130, suitMarks: true, animSpeed: 2, liteBoard: true, hideLandmarks: true, isDevMode: true }),
+      { reducedMotion: true, screenShake: false, textScale: 130, suitMarks: true, animSpeed: 2, liteBoard: true, hideLandmarks: true, isDevMode: true }],
     ['values outside the choices', JSON.stringify({ textScale: 120, animSpeed: 3, suitMarks: 'yes' }), base],
   ])('%s', (_name, raw, expected) => {
     expect(parseSettings(raw, base)).toEqual(expected);
@@ -39,5 +39,19 @@ describe('settings', () => {
     applySettingsToDocument({ ...base, reducedMotion: true, suitMarks: true, textScale: 115, animSpeed: 1.5 }, root);
     expect([...classes].sort()).toEqual(['reduced-motion', 'suit-marks']);
     expect(vars).toEqual({ '--text-scale': '1.15', '--anim-speed': '1.5' });
+  });
+
+  it.each([
+    ['no flag', {}, false],
+    ['operator flag', { velmora_operator_mode: '1' }, true],
+    ['admin flag', { velmora_admin: '1' }, true],
+    ['a flag not set to 1', { velmora_operator_mode: 'true' }, false],
+  ])('operator mode: %s', (_name, stored, expected) => {
+    const storage = { getItem: (k: string) => (stored as Record<string, string>)[k] ?? null };
+    expect(operatorMode(storage)).toBe(expected);
+  });
+
+  it('operator mode is off when the storage throws', () => {
+    expect(operatorMode({ getItem: () => { throw new Error('denied'); } })).toBe(false);
   });
 });

@@ -14,6 +14,8 @@ export interface UiSettings {
   liteBoard: boolean;
   /** The 3D board draws no landmark pictures or props (a calmer board, lighter on slow machines). */
   hideLandmarks: boolean;
+  /** Developer mode, offered in the menu in operator mode only. */
+  isDevMode: boolean;
 }
 
 export const SETTINGS_STORAGE_KEY = 'velmora_ui_settings_v1';
@@ -29,7 +31,7 @@ function systemPrefersReducedMotion(): boolean {
 }
 
 export function defaultSettings(prefersReduced = systemPrefersReducedMotion()): UiSettings {
-  return { reducedMotion: prefersReduced, screenShake: true, textScale: 100, suitMarks: false, animSpeed: 1, liteBoard: false, hideLandmarks: false };
+  return { reducedMotion: prefersReduced, screenShake: true, textScale: 100, suitMarks: false, animSpeed: 1, liteBoard: false, hideLandmarks: false, isDevMode: false };
 }
 
 /** Reads a stored record; unknown or malformed fields keep their defaults. */
@@ -52,6 +54,7 @@ export function parseSettings(raw: string | null, base: UiSettings = defaultSett
     animSpeed: ANIM_SPEEDS.includes(data.animSpeed as AnimSpeed) ? (data.animSpeed as AnimSpeed) : base.animSpeed,
     liteBoard: bool(data.liteBoard, base.liteBoard),
     hideLandmarks: bool(data.hideLandmarks, base.hideLandmarks),
+    isDevMode: bool(data.isDevMode, base.isDevMode),
   };
 }
 
@@ -98,4 +101,21 @@ export function installSettings(): void {
       console.warn('[Settings] could not store the settings:', e);
     }
   }, { deep: true });
+}
+
+/** Operator mode: a local flag set by hand on a machine that runs live operations. */
+export function operatorMode(storage: Pick<Storage, 'getItem'> | null = safeLocalStorage()): boolean {
+  try {
+    return !!storage && (storage.getItem('velmora_operator_mode') === '1' || storage.getItem('velmora_admin') === '1');
+  } catch {
+    return false;
+  }
+}
+
+function safeLocalStorage(): Storage | null {
+  try {
+    return typeof localStorage === 'undefined' ? null : localStorage;
+  } catch {
+    return null;
+  }
 }

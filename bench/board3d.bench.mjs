@@ -74,6 +74,8 @@ async function measure(browser, url, board) {
   return {
     board, act: result.act, spaces: result.nodes, frames: sorted.length,
     frameMedianMs: +percentile(sorted, 0.5).toFixed(2), frameP95Ms: +percentile(sorted, 0.95).toFixed(2),
+    // Frames come at the display's 60 Hz beat: the share that missed a beat says more than a quantised p95.
+    missedBeatPct: +((100 * sorted.filter((f) => f > 20).length) / Math.max(1, sorted.length)).toFixed(1),
     walkMs: Math.round(result.walkMs), drawCalls: result.drawCalls, triangles: result.triangles, softwareGl: result.softwareGl,
     jsHeapMB: +(metrics.JSHeapUsedSize / 1048576).toFixed(1), domNodes: result.domNodes,
   };
@@ -94,7 +96,7 @@ try {
     const r = await measure(browser, server.url, board);
     console.log(JSON.stringify(r));
     console.log(`[bench] board ${board}: act ${r.act} (${r.spaces} spaces), frame median ${r.frameMedianMs} ms, p95 ${r.frameP95Ms} ms `
-      + `over ${r.frames} frames, draw calls ${r.drawCalls}, JS heap ${r.jsHeapMB} MB, ${r.domNodes} elements`);
+      + `over ${r.frames} frames (${r.missedBeatPct} % missed a 60 Hz beat), draw calls ${r.drawCalls}, JS heap ${r.jsHeapMB} MB, ${r.domNodes} elements`);
   }
 } finally {
   await browser.close();

@@ -1,5 +1,5 @@
 // Plays the steps of a turn one at a time: animations, prompts, landings and turn ends.
-import { reactive, shallowRef } from 'vue';
+import { reactive, shallowReactive, shallowRef } from 'vue';
 import { formatAmount } from '../engine/texts';
 import type { GameState } from '../state/GameState';
 import type { ClientPlayer, PendingAction } from '../state/types';
@@ -53,8 +53,13 @@ class WatchdogTimeout extends Error {
 }
 
 export class ActionQueue implements ActionQueueControl {
+  /**
+   * The waiting actions sit in a shallow reactive list: watchers see it grow and shrink, while the loop
+   * reads each action and its payload directly (a deep reactive list wrapped every action, payload and
+   * path in proxies on the way out, several times per step).
+   */
   private readonly f: QueueFields = reactive({
-    queue: [], activeVisualPrompt: null, activeMoveAction: null, activeMoveByPlayer: {},
+    queue: shallowReactive<QueuedAction[]>([]), activeVisualPrompt: null, activeMoveAction: null, activeMoveByPlayer: {},
     isProcessing: false, moneyDisplayOffsets: {},
   }) as QueueFields;
 

@@ -1,6 +1,6 @@
 // The page's composition root: `createPageGame` builds the page's one game with `createGame` (turn flow
 // at real speed, the run store with its rules, the platform's meta, saves and autosave writer, the
-// presentation hooks) and paces the lite board's hops; `startPlaySession` loads the engine and deals or
+// presentation hooks) and completes the lite board's moves; `startPlaySession` loads the engine and deals or
 // resumes the run when the play screen shows.
 import { watch } from 'vue';
 import { createGame, type CreateGameOptions } from '../../core/createGame';
@@ -33,8 +33,8 @@ export interface PageSession extends PlaySession {
 /** What the page's entry hands to the game: the platform's meta port, run slot and autosave writer. */
 export type PageGameOptions = Pick<CreateGameOptions, 'meta' | 'saves' | 'autoSaveWriter' | 'awaitFirstFrame'>;
 
-/** Base time of one hop of a walking token on the lite board (scaled by the animation speed). */
-export const HOP_MS = 170;
+/** On the lite board a queued move completes this long after it is queued: the token jumps to its target. */
+export const LITE_MOVE_MS = 180;
 
 let current: PageSession | null = null;
 let starting: Promise<PageSession> | null = null;
@@ -47,27 +47,19 @@ function paceHops(flow: TurnFlow, state: GameState): () => void {
   return flow.queue.onHopWait((playerId, action) => {
     // The 3D board walks the tokens itself and reports each hop.
     if (boardHopDriver.active) return;
-    const path = ((action?.payload ?? {}) as Partial<MovePayload>).path ?? [];
-    const player = state.getPlayer(playerId);
-    const hop = Math.max(20, HOP_MS * delayScaleFor() / (state.currentPlayer?.isBot ? 1.4 : 1));
-    let i = 0;
-    const step = () => {
-      if (!player || i >= path.length) {
-        flow.queue.notifyHopComplete(playerId);
-        return;
-      }
-      player.visualPosition = path[i];
-      i += 1;
-      flow.queue.notifyHopProgress(playerId);
-      setTimeout(step, hop);
-    };
-    step();
+    const payload = (action?.payload ?? {}) as Partial<MovePayload>;
+    setTimeout(() => {
+      const player = state.getPlayer(playerId);
+      const to = payload.targetPos ?? payload.path?.[payload.path.length - 1];
+      if (player && to) player.visualPosition = to;
+      flow.queue.notifyHopComplete(playerId);
+    }, LITE_MOVE_MS);
   });
 }
 
 /**
  * Builds the page's game once (a second call returns the first game): the run's rules and the
- * presentation hooks registered at creation, the animation speed followed, the lite board's hops paced.
+ * presentation hooks registered at creation, the animation speed followed, the lite board's moves completed.
  */
 export function createPageGame(options: PageGameOptions = {}): PageGame {
   const existing = pageGame();

@@ -63,30 +63,47 @@ function copyData(value: unknown): unknown {
     case 'object': break;
     default: return undefined;
   }
-  if (Array.isArray(value)) return value.map((v) => { const c = copyData(v); return c === undefined ? null : c; });
-  if (value instanceof Set) return copyData([...value]);
-  const entries = value instanceof Map ? [...value.entries()] : Object.entries(value as Record<string, unknown>);
+  if (Array.isArray(value)) return copyArray(value);
+  if (value instanceof Set) return copyArray([...value]);
   const out: Record<string, unknown> = {};
-  for (const [k, v] of entries) {
-    const c = copyData(v);
-    if (c !== undefined) out[String(k)] = c;
+  if (value instanceof Map) {
+    for (const [k, v] of value) {
+      const c = copyData(v);
+      if (c !== undefined) out[String(k)] = c;
+    }
+    return out;
+  }
+  copyFields(value as Record<string, unknown>, out, null);
+  return out;
+}
+
+function copyArray(list: readonly unknown[]): unknown[] {
+  const out = new Array<unknown>(list.length);
+  for (let i = 0; i < list.length; i++) {
+    const c = copyData(list[i]);
+    out[i] = c === undefined ? null : c;
   }
   return out;
+}
+
+/** Own enumerable fields of `from` copied into `to` (those in `skip` left out). */
+function copyFields(from: Record<string, unknown>, to: Record<string, unknown>, skip: ReadonlySet<string> | null): void {
+  for (const key in from) {
+    if (!Object.prototype.hasOwnProperty.call(from, key) || (skip && skip.has(key))) continue;
+    const c = copyData(from[key]);
+    if (c !== undefined) to[key] = c;
+  }
 }
 
 /** Client-only piles the engine never reads, and the lists rebuilt from the raw record. */
 const REBUILT_OR_SKIPPED = new Set(['deck', 'discardPile', 'hand', 'modifiers']);
 
 export function sanitizePlayerForWasm(player: ClientPlayer): Record<string, unknown> {
-  // Copy from the raw object: walking Vue's reactive proxies costs several times more.
   // Copy from the raw object: walking Vue's reactive proxies costs several times more. The hand and the
   // modifiers are rebuilt below straight from it, so the deep copy skips them (cards carry long texts).
   const raw = toRaw(player) as unknown as Record<string, unknown>;
-  const shallow: Record<string, unknown> = {};
-  for (const key of Object.keys(raw)) {
-    if (!REBUILT_OR_SKIPPED.has(key)) shallow[key] = raw[key];
-  }
-  const p = copyData(shallow) as Record<string, unknown>;
+  const p: Record<string, unknown> = {};
+  copyFields(raw, p, REBUILT_OR_SKIPPED);
   for (const key of ['money', 'netWorth', 'energy', 'gems', 'stars', 'shields', 'jailTurns']) {
     p[key] = nonNegativeInt(p[key]);
   }

@@ -14,7 +14,14 @@ export function stakeEntries(space: Pick<Space, 'investorShares'>): Array<[strin
 }
 
 export function stakeOf(space: Pick<Space, 'investorShares'>, playerId: string): number {
-  return stakeEntries(space).find(([id]) => id === playerId)?.[1] ?? 0;
+  // Read straight from the record: called for every space at every settle point, where building the
+  // entry list of each space first cost more than the rest of the walk.
+  const shares = space.investorShares as unknown;
+  if (!shares || typeof shares !== 'object') return 0;
+  const v = shares instanceof Map
+    ? shares.get(playerId)
+    : Object.prototype.propertyIsEnumerable.call(shares, playerId) ? (shares as Record<string, unknown>)[playerId] : undefined;
+  return isNum(v) ? v : 0;
 }
 
 /** Sum of the positive stakes. */

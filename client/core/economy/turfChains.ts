@@ -31,20 +31,38 @@ export function getTurfChainMultiplier(size: number, mods: TurfChainModifiers = 
   return Math.round((base + (mods.turfChainBonusAdd ?? 0)) * 100) / 100;
 }
 
-const neighbourCache = new WeakMap<readonly Space[], { key: string; map: Map<string, Set<string>> }>();
+interface NeighbourCache {
+  /** The spaces and their edge lists the map was built from (compared by identity). */
+  spaces: Space[];
+  next: Array<readonly string[] | undefined>;
+  ids: string[];
+  map: Map<string, Set<string>>;
+}
+
+const neighbourCache = new WeakMap<readonly Space[], NeighbourCache>();
 
 /**
  * Neighbours in either direction of the edges, kept per board: the layout of an act never changes, and
- * the chains are recomputed at every settle point.
+ * the chains are recomputed at every settle point. The cached map stands while the board holds the same
+ * spaces with the same edge lists (a new board or a merged edge list brings new objects).
  */
 function undirectedNeighbours(board: readonly Space[]): Map<string, Set<string>> {
-  let key = '';
-  for (const space of board) key += `${space.id}>${(space.nextNodes ?? []).join(',')};`;
   const cached = neighbourCache.get(board);
-  if (cached && cached.key === key) return cached.map;
+  if (cached && sameLayout(cached, board)) return cached.map;
   const map = buildNeighbours(board);
-  neighbourCache.set(board, { key, map });
+  neighbourCache.set(board, {
+    spaces: [...board], next: board.map((s) => s.nextNodes), ids: board.map((s) => s.id), map,
+  });
   return map;
+}
+
+function sameLayout(cached: NeighbourCache, board: readonly Space[]): boolean {
+  if (cached.spaces.length !== board.length) return false;
+  for (let i = 0; i < board.length; i++) {
+    const space = board[i]!;
+    if (space !== cached.spaces[i] || space.nextNodes !== cached.next[i] || space.id !== cached.ids[i]) return false;
+  }
+  return true;
 }
 
 function buildNeighbours(board: readonly Space[]): Map<string, Set<string>> {
@@ -63,10 +81,12 @@ function buildNeighbours(board: readonly Space[]): Map<string, Set<string>> {
  * them; connected groups of two or more form chains.
  */
 export function computeTurfChains(board: readonly Space[], playerId: string): TurfChains {
-  const byId = new Map(board.map((s) => [s.id, s] as const));
-  const held = new Set(board.filter((s) => s.type === 'property' && holdsSpace(s, playerId)).map((s) => s.id));
+  const held = new Set<string>();
+  for (const s of board) if (s.type === 'property' && holdsSpace(s, playerId)) held.add(s.id);
   const result: TurfChains = { sizeBySpaceId: {}, edges: [] };
   if (held.size < 2) return result;
+  const byId = new Map<string, Space>();
+  for (const s of board) byId.set(s.id, s);
 
   const neighbours = undirectedNeighbours(board);
   const adjacent = new Map<string, Set<string>>();

@@ -56,20 +56,42 @@ function shareEntries(shares: unknown): Array<[string, number]> {
   return entries.filter((e): e is [string, number] => isNum(e[1]));
 }
 
+/**
+ * Visits the numeric stakes of a space in record order. Read in place: the stakes of every space are read
+ * before and after each command, where listing them first was most of the cost.
+ */
+function eachShare(shares: unknown, visit: (id: string, n: number) => void): void {
+  if (!shares || typeof shares !== 'object') return;
+  if (shares instanceof Map) {
+    for (const [id, n] of shares) if (isNum(n)) visit(id, n);
+    return;
+  }
+  const record = shares as Record<string, unknown>;
+  for (const id of Object.keys(record)) {
+    const n = record[id];
+    if (isNum(n)) visit(id, n);
+  }
+}
+
 function stakeValue(space: Space, playerId: string): number {
   const pool = space.investmentPool;
   if (!isNum(pool) || pool <= 0) return 0;
-  const entries = shareEntries(space.investorShares);
-  const own = entries.find(([id]) => id === playerId)?.[1] ?? 0;
+  let own = 0;
+  let total = 0;
+  eachShare(space.investorShares, (id, n) => {
+    if (id === playerId) own = n;
+    total += n;
+  });
   if (own <= 0) return 0;
-  const total = entries.reduce((sum, [, n]) => sum + n, 0);
   return total > 0 ? Math.round((pool * own) / total) : 0;
 }
 
 function isUnicorn(space: Space): boolean {
   if (space.isGiantLandmark) return true;
   if ((space.level ?? 0) >= 5) return true;
-  return shareEntries(space.investorShares).filter(([, n]) => n > 0).length >= 3;
+  let holders = 0;
+  eachShare(space.investorShares, (_id, n) => { if (n > 0) holders += 1; });
+  return holders >= 3;
 }
 
 interface SpaceBefore {
@@ -240,7 +262,7 @@ export function recomputeProperties(state: GameState): void {
   for (const space of toRaw(state.board)) {
     const holders = new Set<string>();
     if (space.ownerId) holders.add(space.ownerId);
-    for (const [id, n] of shareEntries(space.investorShares)) if (n > 0) holders.add(id);
+    eachShare(space.investorShares, (id, n) => { if (n > 0) holders.add(id); });
     for (const id of holders) owned.get(id)?.push(space.id);
   }
   for (const p of state.players) {
@@ -254,10 +276,11 @@ function stakeNotices(state: GameState, before: Map<string, SpaceBefore>, actorI
   const localId = state.getLocalPlayerId();
   const actorName = state.getPlayer(actorId)?.name ?? actorId;
   const localize = state.hooks.view.localizeSpaceName ?? ((name: string) => name);
-  for (const space of state.board) {
+  for (const space of toRaw(state.board)) {
     const old = before.get(space.id)?.stake ?? 0;
     if (old <= 0) continue;
     const now = stakeValue(space, localId);
+    if (now === old) continue;
     const name = localize(space.name);
     if (now > old) {
       state.addLog('log_system', { msg: texts.coInvestLog(actorName, name, now - old, now) });

@@ -1,7 +1,8 @@
 // The page's composition root: one game built once with the run's rules and the presentation hooks on
 // its hook surface, its queue never swapped, then started once on the real engine.
 import { afterAll, describe, expect, it, vi } from 'vitest';
-import { nextTick } from 'vue';
+import { nextTick, watch } from 'vue';
+import { ActionQueue } from '../../core/queue/ActionQueue';
 import { memoryRunSaveStore } from '../../core/run';
 import { createPageGame, pageGame, startPlaySession } from '../../ui/game/session';
 import { translate } from '../../ui/i18n';
@@ -48,4 +49,28 @@ describe('page game', () => {
     expect(game.state.actionQueue).toBe(game.queue);
     expect(game.hooks.view.activeRun?.()).toBe(game.run);
   }, 30000);
+
+  it('completes a move on the lite board 180 ms after the queue waits for it: the token jumps to the target', async () => {
+    const game = pageGame()!;
+    const me = game.state.getLocalPlayer()!;
+    const path = game.state.board.map((s) => s.id).filter((id) => id !== me.visualPosition).slice(0, 4);
+    const target = path.at(-1)!;
+    const seen: string[] = [];
+    const stop = watch(() => me.visualPosition, (at) => seen.push(at ?? ''), { flush: 'sync' });
+    let waitedAt = 0;
+    const unlisten = game.queue.onHopWait((id) => { if (id === me.id) waitedAt = performance.now(); });
+    const complete = new Promise<[number, string | undefined]>((resolve) => {
+      vi.spyOn(game.queue, 'notifyHopComplete').mockImplementationOnce(function (this: unknown, id: string) {
+        resolve([performance.now() - waitedAt, me.visualPosition]);
+        return ActionQueue.prototype.notifyHopComplete.call(game.queue, id);
+      });
+    });
+    game.queue.push({ type: 'MOVE', playerId: me.id, description: 'walk', payload: { prevPos: path[0]!, targetPos: target, path } });
+    const [elapsed, at] = await complete;
+    expect(elapsed).toBeGreaterThanOrEqual(175);
+    expect(at).toBe(target);
+    expect(seen).toEqual([target]);
+    stop();
+    unlisten();
+  });
 });

@@ -1,5 +1,6 @@
 // Pranks: sealed cards fire them at rivals (affairs, tax tips, raccoon raids, street traps); traps lie on
 // spaces until a rival lands there; audits and scandals bleed money as their victim moves.
+import { toRaw } from 'vue';
 import type { Space } from '../board/types';
 import { dispatchWasmCommand, handleWasmCommandResult, syncBoardToEngine } from '../engine';
 import type { GameCommand } from '../engine/types';
@@ -152,11 +153,16 @@ export class PrankSystem {
       return;
     }
     const hand = player.hand ?? [];
-    for (const card of hand) {
+    // Read on the raw cards (this runs after every command of every bot); written through the hand only
+    // when a card's prank differs from the remembered one.
+    const rawHand = toRaw(hand);
+    for (let i = 0; i < rawHand.length; i++) {
+      const card = rawHand[i]!;
       const remembered = this.affixMemory.get(card.id);
-      if (remembered === 'none') card.prankAffix = null;
-      else if (remembered) card.prankAffix = remembered;
-      else if (card.prankAffix) this.remember(card.id, isPrankKind(card.prankAffix) ? card.prankAffix : 'banana');
+      const wanted = remembered === 'none' ? null : remembered;
+      if (wanted !== undefined) {
+        if (card.prankAffix !== wanted) hand[i]!.prankAffix = wanted;
+      } else if (card.prankAffix) this.remember(card.id, isPrankKind(card.prankAffix) ? card.prankAffix : 'banana');
     }
     const pranked = hand.filter((c) => !!c.prankAffix);
     for (const extra of pranked.slice(1)) {

@@ -491,18 +491,23 @@ export class RoguelikeRunStore {
 
   /** The seals a run-deck card carries now (the shop may have changed them). */
   refreshCardSeals(card: CardInstance): void {
-    const source = toRaw(this.runDeck).find((c) => c.id === card.id);
+    // Compared on the raw records (this runs for every hand card after every command); written through
+    // `card` only when a seal differs.
+    const current = toRaw(card);
+    const source = toRaw(this.runDeck).find((c) => c.id === current.id);
     if (!source) return;
     const affix = source.prankAffix ?? null;
     const golden = source.goldenSeal ?? false;
-    if (card.prankAffix !== affix) card.prankAffix = affix;
-    if (card.goldenSeal !== golden) card.goldenSeal = golden;
+    if (current.prankAffix !== affix) card.prankAffix = affix;
+    if (current.goldenSeal !== golden) card.goldenSeal = golden;
   }
 
   /** A human hand rebuilt from an engine result: its cards get their run-deck seals back. */
   reconcileHumanHand(player: ClientPlayer): void {
     if (player.isBot || !this.active) return;
-    for (const card of player.hand) this.refreshCardSeals(card);
+    const hand = player.hand;
+    const count = toRaw(hand).length;
+    for (let i = 0; i < count; i++) this.refreshCardSeals(hand[i]!);
   }
 
   /**

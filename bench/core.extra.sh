@@ -5,7 +5,7 @@ set -euo pipefail
 cd client
 # Vitest colours its lines; the figures are read without the colour codes.
 figures() { sed 's/\x1b\[[0-9;]*m//g' | grep -E "^\[bench\]" || true; }
-echo "[bench] client core: one headless act and one 3-act run (client CPU per seat turn, engine share apart)"
+echo "[bench] client core: one headless act and one 3-act run (client CPU per seat turn on the thread that runs the game, engine share apart; all threads of the process beside it)"
 VELMORA_BENCH=1 npx vitest run tests/sim/run.perf.test.ts 2>&1 | figures
 echo "[bench] client core: merge of one command result (4 seats, largest board)"
 VELMORA_BENCH=1 npx vitest run tests/engine/merge.perf.test.ts 2>&1 | figures

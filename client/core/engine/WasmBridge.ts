@@ -3,7 +3,7 @@ import { toRaw } from 'vue';
 import type { GameState } from '../state/GameState';
 import { gameRulesStore } from '../state/gameRulesStore';
 import { plainCopy } from '../state/plain';
-import { sanitizePlayersForWasm } from './sanitize';
+import { engineData, sanitizePlayersForWasm } from './sanitize';
 import type { CommandResult, EngineLike, EngineModule, GameCommand } from './types';
 
 export const LOAD_ATTEMPTS = 3;
@@ -149,7 +149,7 @@ export class EngineBridge {
 
   /** Sends one command for a player; engine failures (thrown strings) reach the caller. */
   dispatchWasmCommand(state: GameState, playerId: string, command: GameCommand): CommandResult | null {
-    const copy = plainCopy(command);
+    const copy = engineData(command);
     this._lastCommandByPlayer[playerId] = copy;
     const engine = state.engine;
     if (!this.module || !engine) return null;

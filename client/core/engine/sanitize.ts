@@ -77,6 +77,14 @@ function copyData(value: unknown): unknown {
   return out;
 }
 
+/**
+ * What the engine will read of `value` after its JSON step, copied from the raw object: Maps as objects,
+ * Sets as arrays, bigints as numbers; cheaper than a JSON text round trip for what crosses per command.
+ */
+export function engineData<T>(value: T): T {
+  return copyData(toRaw(value)) as T;
+}
+
 function copyArray(list: readonly unknown[]): unknown[] {
   const out = new Array<unknown>(list.length);
   for (let i = 0; i < list.length; i++) {

@@ -2,10 +2,9 @@
 import { toRaw } from 'vue';
 import { commandName } from '../engine/merge';
 import { handleWasmCommandResult } from '../engine/merge';
-import { sanitizePlayersForWasm } from '../engine/sanitize';
+import { engineData, sanitizePlayersForWasm } from '../engine/sanitize';
 import type { GameCommand, InvestmentAction } from '../engine/types';
 import type { GameState } from '../state/GameState';
-import { plainCopy } from '../state/plain';
 import type { ClientPlayer, PendingAction } from '../state/types';
 import { turnText } from './texts';
 import { BOT_SAFETY_MIN_MS, WAITS, pickSpeed } from './timing';
@@ -75,7 +74,7 @@ function wireAction(action: PendingAction, botId: string): Raw {
   const raw = toRaw(action) as unknown as Raw;
   const shallow: Raw = {};
   for (const key of Object.keys(raw)) if (!key.startsWith('_')) shallow[key] = raw[key];
-  const copy = plainCopy(shallow);
+  const copy = engineData(shallow);
   copy.player_id = botId;
   copy.playerId = botId;
   return copy;

@@ -52,13 +52,13 @@ function sanitizeModifiers(list: unknown): WireModifier[] {
 
 /**
  * A deep copy of plain data as JSON would make it (undefined and functions dropped, Maps as objects,
- * Sets as arrays, bigints as numbers, non-finite numbers as null), without the text round trip.
+ * Sets as arrays, bigints as numbers, non-finite numbers as null, -0 as 0), without the text round trip.
  */
 function copyData(value: unknown): unknown {
   if (value === null) return null;
   switch (typeof value) {
-    case 'number': return Number.isFinite(value) ? value : null;
-    case 'bigint': return Number(value);
+    case 'number': return Number.isFinite(value) ? (value === 0 ? 0 : value) : null;
+    case 'bigint': { const n = Number(value); return Number.isFinite(n) ? n : null; }
     case 'string': case 'boolean': return value;
     case 'object': break;
     default: return undefined;

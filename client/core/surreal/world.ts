@@ -1,5 +1,6 @@
 // The surreal world as pure functions: (world, action) → (next world, result). Every operation works on a
 // deep copy; the run store installs the next world and applies the result to the game.
+import { engineData } from '../engine/sanitize';
 import {
   type AnomalyId, COMPOUNDS, type CompoundId, getEcho, getSignifier, getVoice, SIGN_ECHO_EUPHEMISM, SIGNIFIERS, type SignifierId,
   type ThoughtId, type VoiceId,
@@ -135,8 +136,9 @@ export interface CreateWorldInput {
   lexicalCharges: number;
 }
 
+/** A deep copy as a JSON round trip would make it, without the text. */
 function clone<T>(v: T): T {
-  return JSON.parse(JSON.stringify(v)) as T;
+  return engineData(v);
 }
 
 function tileOwner(space: WorldSpace): string | null {

@@ -103,7 +103,8 @@ test('gamepad: the pad moves the selection, reverses, plays, and opens and close
     await press(1); // B: close
     await page.waitForSelector('[data-menu]', { state: 'detached' });
     await press(0); // A: play the selected card
-    await page.waitForSelector('.hand--dimmed, [data-rival-banner]', { timeout: 10000 });
+    // The play counts whatever follows it (a walk, a crossroads choice, a dialog): the deal is random.
+    await page.waitForFunction(() => (window.__VELMORA_RUN_STATE__?.totalCardsPlayed ?? 0) > 0, null, { timeout: 10000 });
     assert.deepEqual(errors, []);
   });
 });

@@ -10,7 +10,9 @@ const META_KEY = 'velmora_steam_meta_v1';
 
 test('saves survive reloads; a corrupt record costs only itself', async () => {
   await withPage(async ({ page, url, errors }) => {
-    await page.goto(url);
+    // An automated page (`e2e`) writes no autosave: the page's own autosave (scheduled, or flushed when the
+    // page is hidden by the reload) would replace the casual record planted below.
+    await page.goto(`${url}?e2e=1`);
     await waitForClient(page);
     // The first act's launch writes the run slot.
     await page.waitForFunction((k) => !!localStorage.getItem(k), RUN_KEY, { timeout: 20000 });
@@ -27,8 +29,6 @@ test('saves survive reloads; a corrupt record costs only itself', async () => {
       await window.__VELMORA_PERSISTENCE__.saveState({ gameMode: 'casual', players: [{ id: 'p1', money: 321 }], board: [] });
     }, [RUN_KEY]);
 
-    // The page's own autosave would replace the planted casual record with the fresh deal's state, racing
-    // the read below; an automated page (`e2e`) writes no autosave.
     await page.goto(`${url}?e2e=1`);
     await waitForClient(page);
     const after = await page.evaluate(async () => {

@@ -1,5 +1,6 @@
 // The player's settings record: what a stored text turns into, and what the document gets from it.
 import { describe, expect, it } from 'vitest';
+import { guardStorage } from '../../platform/storage/guardedStorage';
 import { applySettingsToDocument, defaultSettings, delayScaleFor, operatorMode, parseSettings, shakeAllowed } from '../../ui/settings/settings';
 
 describe('settings', () => {
@@ -47,11 +48,12 @@ describe('settings', () => {
     ['admin flag', { velmora_admin: '1' }, true],
     ['a flag not set to 1', { velmora_operator_mode: 'true' }, false],
   ])('operator mode: %s', (_name, stored, expected) => {
-    const storage = { getItem: (k: string) => (stored as Record<string, string>)[k] ?? null };
-    expect(operatorMode(storage)).toBe(expected);
+    const storage = { getItem: (k: string) => (stored as Record<string, string>)[k] ?? null, setItem() {}, removeItem() {} };
+    expect(operatorMode(guardStorage(() => storage))).toBe(expected);
   });
 
   it('operator mode is off when the storage throws', () => {
-    expect(operatorMode({ getItem: () => { throw new Error('denied'); } })).toBe(false);
+    const denied = { getItem: () => { throw new Error('denied'); }, setItem() {}, removeItem() {} };
+    expect(operatorMode(guardStorage(() => denied))).toBe(false);
   });
 });

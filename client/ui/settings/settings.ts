@@ -1,6 +1,7 @@
 // Player settings of the play screen, kept with the small records in local storage and applied to the
 // document (classes and CSS variables) so every component follows them without reading this module.
 import { reactive, watch } from 'vue';
+import { localStore, type GuardedStorage } from '../../platform/storage/guardedStorage';
 
 export type TextScale = 100 | 115 | 130;
 export type AnimSpeed = 0.5 | 1 | 1.5 | 2;
@@ -104,18 +105,6 @@ export function installSettings(): void {
 }
 
 /** Operator mode: a local flag set by hand on a machine that runs live operations. */
-export function operatorMode(storage: Pick<Storage, 'getItem'> | null = safeLocalStorage()): boolean {
-  try {
-    return !!storage && (storage.getItem('velmora_operator_mode') === '1' || storage.getItem('velmora_admin') === '1');
-  } catch {
-    return false;
-  }
-}
-
-function safeLocalStorage(): Storage | null {
-  try {
-    return typeof localStorage === 'undefined' ? null : localStorage;
-  } catch {
-    return null;
-  }
+export function operatorMode(store: GuardedStorage = localStore): boolean {
+  return store.get('velmora_operator_mode') === '1' || store.get('velmora_admin') === '1';
 }

@@ -13,6 +13,8 @@ import { isEmbeddedWebView, registerServiceWorker } from './boot/serviceWorker';
 import { PRELOAD_RELOAD_KEY, selfHealReload } from './boot/selfHealing';
 import { isInsideDesktopHost, pageGlobals, queryParams, STEAM_BUILD, hasHostBridgeSync } from './env';
 import { ImagePreloader } from './media/ImagePreloader';
+import { claimRunSlot, type RunSlotLock, takeOverRunSlot } from './notices/runLock';
+import StorageNotice from './notices/StorageNotice.vue';
 import { Persistence, persistenceAutoSaveWriter } from './persistence/Persistence';
 import { sessionStore } from './storage/guardedStorage';
 import { planRoguelikeStart } from './startup/roguelikeStart';
@@ -20,8 +22,8 @@ import { attachToRunStore, platformServices, type PlatformServices } from './sta
 import { themeStore } from './theme/themeStore';
 
 /** The platform services and the page's game wired to them: meta events, mid-run slot, autosave writer. */
-function startPlatform(): { services: PlatformServices; game: PageGame } {
-  const services = platformServices(() => game.run, () => soundManager.playMagic());
+function startPlatform(lock: RunSlotLock): { services: PlatformServices; game: PageGame } {
+  const services = platformServices(() => game.run, () => soundManager.playMagic(), lock.held);
   const plan = planRoguelikeStart(queryParams(), services.meta.savedRun !== null, STEAM_BUILD, hasHostBridgeSync());
   if (plan.kind === 'new') services.slot.protectSavedRun();
   const game = createPageGame({
@@ -47,6 +49,19 @@ function mountAchievementToast(meta: object): void {
   createApp(AchievementToast, { meta }).mount(layer);
 }
 
+/** Storage notices (an unreadable record kept aside, the run held by another tab) in their own layer. */
+function mountStorageNotice(): void {
+  const layer = document.createElement('div');
+  layer.id = 'velmora-storage-notice';
+  document.body.appendChild(layer);
+  // Playing here takes the run over and starts again on the saved run.
+  const takeOver = async () => {
+    await takeOverRunSlot();
+    location.reload();
+  };
+  createApp(StorageNotice, { takeOver }).mount(layer);
+}
+
 /** Once the play screen shows, decode the opening hand (this releases the splash), then warm up the deck. */
 function preloadOpeningHand(game: PageGame): void {
   window.addEventListener('velmora:play-ready', () => {
@@ -69,13 +84,16 @@ function reloadAfterFailedChunk(): void {
 async function main(): Promise<void> {
   reloadAfterFailedChunk();
   await initLanguage();
-  const { services, game } = startPlatform();
+  // Before anything reads the run slot: which tab holds the run.
+  const lock = await claimRunSlot();
+  const { services, game } = startPlatform(lock);
   preloadOpeningHand(game);
   const root = document.getElementById('app');
   if (!root) throw new Error('the page has no #app element');
   root.replaceChildren();
   createApp(AppRoot).provide(GAME_KEY, game).mount(root);
   mountAchievementToast(services.meta);
+  mountStorageNotice();
   const g = pageGlobals();
   // The engine module and the run store, for the in-page benchmarks and page tests.
   Object.assign(g, { __VELMORA_ENGINE_MODULE__: getWasmModule, __VELMORA_RUN_STATE__: game.run });

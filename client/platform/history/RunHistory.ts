@@ -1,5 +1,6 @@
 // The stored history of finished runs (the last 100), kept like the meta record: local storage
 // first, then the host file; the host copy is merged back once at start-up.
+import { readStoredRecord } from '../notices/storageNotices';
 import { type GuardedStorage, isPlainObject, localStore, parseJson } from '../storage/guardedStorage';
 import type { HostSaves } from '../meta/RoguelikeMeta';
 
@@ -63,8 +64,15 @@ export class RunHistory {
   /** `mergeNow` false leaves the host merge to the caller (e.g. to run it through a reactive proxy). */
   constructor(private readonly storage: GuardedStorage = localStore, private readonly host: HostSaves | null = null,
     mergeNow = true) {
-    this.entries = readHistory(parseJson(this.storage.get(HISTORY_KEY))).slice(-HISTORY_LIMIT);
+    this.entries = this.stored();
     if (host && mergeNow) this.cloudMerged = this.mergeFromHost();
+  }
+
+  /** The stored list; unreadable text is kept aside and announced. */
+  private stored(): RunHistoryEntry[] {
+    const list = readStoredRecord(this.storage, HISTORY_KEY, 'RunHistory', 'history',
+      (value) => (Array.isArray(value) ? readHistory(value) : null));
+    return (list ?? []).slice(-HISTORY_LIMIT);
   }
 
   async mergeFromHost(): Promise<void> {
@@ -82,7 +90,8 @@ export class RunHistory {
   append(entry: RunHistoryEntry): void {
     const checked = readHistoryEntry(entry);
     if (!checked) return;
-    this.entries = [...this.entries, checked].slice(-HISTORY_LIMIT);
+    // Another tab may have appended meanwhile: its entries stay.
+    this.entries = mergeHistories([...this.entries, checked], this.stored());
     const text = JSON.stringify(this.entries);
     this.storage.set(HISTORY_KEY, text);
     if (this.host) void this.host.write(HISTORY_FILE, text);

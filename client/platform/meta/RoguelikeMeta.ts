@@ -4,12 +4,13 @@
 import { ACHIEVEMENTS_BY_ID, type AchievementEntry } from '../achievements/catalogue';
 import * as bridge from '../bridge/SteamBridge';
 import { hasHostBridgeSync } from '../env';
-import { type GuardedStorage, localStore, parseJson } from '../storage/guardedStorage';
+import { announceUnreadable, corruptCopyKey, readStoredRecord } from '../notices/storageNotices';
+import { type GuardedStorage, isPlainObject, localStore, parseJson } from '../storage/guardedStorage';
 import {
-  defaultMetaRecord, loadMetaRecord, mergeMetaRecords, META_FILE, META_KEY, META_MEMBERS, type MetaRecord,
-  normaliseWonders, serialiseMetaRecord, STARTER_DECK_IDS, WONDERS_PER_ERA,
+  defaultMetaRecord, loadMetaRecord, mergeMetaEvents, mergeMetaRecords, META_FILE, META_KEY, META_MEMBERS, type MetaRecord,
+  normaliseWonders, sameMetaRecord, serialiseMetaRecord, STARTER_DECK_IDS, WONDERS_PER_ERA,
 } from './metaRecord';
-import { type MidRunRecord, parseRunRecord, RUN_SAVE_FILE, RUN_SAVE_KEY, savedAtOf } from './runSave';
+import { isValidRunRecord, type MidRunRecord, parseRunRecord, RUN_SAVE_FILE, RUN_SAVE_KEY, savedAtOf } from './runSave';
 import { isNodeUnlocked, nextNodeCost, TREE_NODES, WONDER_BASE_COST, wonderCost } from './talents';
 
 /** The host's file and achievement commands as the meta store uses them. */
@@ -35,6 +36,20 @@ export interface RoguelikeMetaOptions {
   playSound?: (name: string) => void;
   /** Skip the start-up merge (the caller runs `hydrateFromSteamCloud` itself). */
   deferCloudMerge?: boolean;
+  /** False while another tab holds the run: the run slot is then neither written nor cleared here. */
+  holdsRunSlot?: () => boolean;
+  /** The time for the names of kept-aside copies. */
+  now?: () => number;
+}
+
+const TAG = 'RoguelikeMeta';
+
+function readableMeta(value: unknown): MetaRecord | null {
+  return isPlainObject(value) ? loadMetaRecord(value) : null;
+}
+
+function copyOf(record: MetaRecord): MetaRecord {
+  return loadMetaRecord(JSON.parse(serialiseMetaRecord(record)));
 }
 
 export const TOAST_MS = 3600;
@@ -71,12 +86,18 @@ export class RoguelikeMeta implements MetaRecord {
   private readonly storage: GuardedStorage;
   private readonly host: HostSaves | null;
   private readonly playSound: (name: string) => void;
+  private readonly holdsRunSlot: () => boolean;
+  private readonly now: () => number;
   private toastTimer: ReturnType<typeof setTimeout> | null = null;
+  /** The record as this page last read or wrote it; what changed since is this page's own progress. */
+  private base: MetaRecord = defaultMetaRecord();
 
   constructor(options: RoguelikeMetaOptions = {}) {
     this.storage = options.storage ?? localStore;
     this.host = options.host !== undefined ? options.host : hasHostBridgeSync() ? bridgeHostSaves : null;
     this.playSound = options.playSound ?? (() => {});
+    this.holdsRunSlot = options.holdsRunSlot ?? (() => true);
+    this.now = options.now ?? Date.now;
     this.hydrate();
     if (this.host && !options.deferCloudMerge) this.cloudMerged = this.hydrateFromSteamCloud();
   }
@@ -94,8 +115,43 @@ export class RoguelikeMeta implements MetaRecord {
   }
 
   hydrate(): void {
-    this.applyRecord(loadMetaRecord(parseJson(this.storage.get(META_KEY))));
-    this.savedRun = parseRunRecord(this.storage.get(RUN_SAVE_KEY));
+    const record = this.storedMeta() ?? defaultMetaRecord();
+    this.applyRecord(record);
+    this.base = copyOf(record);
+    this.savedRun = readStoredRecord(this.storage, RUN_SAVE_KEY, TAG, 'run', (v) => (isValidRunRecord(v) ? v : null));
+  }
+
+  /** The stored record; unreadable text is kept aside and announced. */
+  private storedMeta(): MetaRecord | null {
+    return readStoredRecord(this.storage, META_KEY, TAG, 'profile', readableMeta);
+  }
+
+  /**
+   * Folds this page's progress into what storage holds now (another tab may have written since) and
+   * takes the result as this page's record. Returns the merged record and whether storage lacks it.
+   */
+  private mergeWithStored(): { merged: MetaRecord; changed: boolean } {
+    this.worldWonders = normaliseWonders(this.worldWonders);
+    const stored = this.storedMeta();
+    const mine = this.record();
+    const merged = stored ? mergeMetaEvents(this.base, mine, stored) : copyOf(mine);
+    this.applyRecord(merged);
+    this.base = copyOf(merged);
+    return { merged, changed: !stored || !sameMetaRecord(merged, stored) };
+  }
+
+  /** Takes in what another tab stored (the page calls this on its storage event). */
+  syncFromStorage(): void {
+    const { merged, changed } = this.mergeWithStored();
+    if (changed) this.storage.set(META_KEY, serialiseMetaRecord(merged));
+  }
+
+  /** Host text that cannot be read is kept beside it in the save folder before it is replaced. */
+  private keepHostTextAside(fileName: string, text: string): void {
+    const copy = corruptCopyKey(fileName, this.now());
+    console.warn(`[${TAG}] host file "${fileName}" could not be read; a copy is kept as "${copy}"`);
+    void this.host?.write(copy, text);
+    announceUnreadable(fileName === META_FILE ? 'profile' : 'run');
   }
 
   async hydrateFromSteamCloud(): Promise<void> {
@@ -104,10 +160,11 @@ export class RoguelikeMeta implements MetaRecord {
     try {
       const metaText = await host.read(META_FILE);
       const hostMeta = parseJson(metaText);
-      if (hostMeta !== null) {
+      if (metaText && !isPlainObject(hostMeta)) this.keepHostTextAside(META_FILE, metaText);
+      if (isPlainObject(hostMeta)) {
         this.applyRecord(mergeMetaRecords(this.record(), hostMeta));
         // The host copy is rewritten at the next change.
-        this.storage.set(META_KEY, serialiseMetaRecord(this.record()));
+        this.storage.set(META_KEY, serialiseMetaRecord(this.mergeWithStored().merged));
       }
     } catch (error) {
       console.warn('[RoguelikeMeta] host meta merge skipped:', error);
@@ -115,9 +172,10 @@ export class RoguelikeMeta implements MetaRecord {
     try {
       const runText = await host.read(RUN_SAVE_FILE);
       const hostRun = parseRunRecord(runText);
+      if (runText && !hostRun) this.keepHostTextAside(RUN_SAVE_FILE, runText);
       if (hostRun && (!this.savedRun || savedAtOf(hostRun) >= savedAtOf(this.savedRun))) {
         this.savedRun = hostRun;
-        this.storage.set(RUN_SAVE_KEY, runText!);
+        if (this.holdsRunSlot()) this.storage.set(RUN_SAVE_KEY, runText!);
       }
     } catch (error) {
       console.warn('[RoguelikeMeta] host run merge skipped:', error);
@@ -126,14 +184,16 @@ export class RoguelikeMeta implements MetaRecord {
 
   // ---- writing ------------------------------------------------------------------------------------
 
+  /** Writes the record merged with what is stored, so progress made in another tab is kept too. */
   persistMeta(): void {
-    this.worldWonders = normaliseWonders(this.worldWonders);
-    const text = serialiseMetaRecord(this.record());
+    const text = serialiseMetaRecord(this.mergeWithStored().merged);
     this.storage.set(META_KEY, text);
     if (this.host) void this.host.write(META_FILE, text);
   }
 
   saveMidRun(record: MidRunRecord): void {
+    // Another tab holds the run: its slot is not this tab's to replace.
+    if (!this.holdsRunSlot()) return;
     this.savedRun = record;
     const text = JSON.stringify(record);
     this.storage.set(RUN_SAVE_KEY, text);
@@ -141,6 +201,7 @@ export class RoguelikeMeta implements MetaRecord {
   }
 
   clearSavedRun(): void {
+    if (!this.holdsRunSlot()) return;
     this.savedRun = null;
     this.storage.remove(RUN_SAVE_KEY);
     if (this.host) void this.host.remove(RUN_SAVE_FILE);
@@ -279,6 +340,8 @@ export class RoguelikeMeta implements MetaRecord {
   }
 
   upgradeSephirah(nodeId: string | number): UpgradeResult {
+    // Dust spent in another tab is not spent twice here.
+    this.syncFromStorage();
     const id = String(nodeId);
     const node = TREE_NODES[id];
     const rank = this.getSephirahRank(id);
@@ -303,6 +366,7 @@ export class RoguelikeMeta implements MetaRecord {
     if (WONDER_BASE_COST[era] === undefined || !Number.isInteger(slot) || slot < 0 || slot >= WONDERS_PER_ERA) {
       return { ok: false, cost: 0, eraCompleted: false, reason: 'invalid' };
     }
+    this.syncFromStorage();
     const built = this.getWorldWonderBuiltArray(era);
     const cost = wonderCost(era, this.defeatedCities.length);
     if (built[slot] === 1) return { ok: false, cost, eraCompleted: built.every((f) => f === 1), reason: 'built' };

@@ -180,3 +180,44 @@ export function serialiseMetaRecord(m: MetaRecord): string {
   }
   return JSON.stringify(out);
 }
+
+const EVENT_COUNTERS = ['totalRuns', 'totalWins', 'totalBossKos', 'arcanaDust', 'totalArcanaDustEarned'] as const;
+const BEST_VALUES = ['bestNetWorth', 'bestEndlessAct'] as const;
+
+function maxMap(a: Record<string, number>, b: Record<string, number>): Record<string, number> {
+  const out = { ...a };
+  for (const [k, v] of Object.entries(b)) out[k] = Math.max(out[k] ?? v, v);
+  return out;
+}
+
+/**
+ * Folds this page's changes into the record another page (tab) may have stored meanwhile, so that
+ * neither page's progress is lost. `base` is the record this page last read or wrote, `mine` its
+ * current record, `stored` what storage holds now. Counters add this page's events (mine − base)
+ * to the stored value, so two pages that each start a run count two runs; bests, ranks and wonders
+ * take the maximum; lists take the union.
+ */
+export function mergeMetaEvents(base: MetaRecord, mine: MetaRecord, stored: MetaRecord): MetaRecord {
+  const merged: MetaRecord = { ...stored };
+  for (const key of LIST_MEMBERS) merged[key] = union(stored[key], mine[key]);
+  for (const key of EVENT_COUNTERS) merged[key] = Math.max(0, stored[key] + mine[key] - base[key]);
+  merged.totalArcanaDustEarned = Math.max(merged.totalArcanaDustEarned, merged.arcanaDust);
+  for (const key of BEST_VALUES) merged[key] = Math.max(stored[key], mine[key]);
+  merged.highestAscensionUnlocked = Math.max(stored.highestAscensionUnlocked, mine.highestAscensionUnlocked);
+  const clears = { ...stored.deckClears };
+  for (const [deck, n] of Object.entries(mine.deckClears)) {
+    clears[deck] = Math.max(0, (clears[deck] ?? 0) + n - (base.deckClears[deck] ?? 0));
+  }
+  merged.deckClears = clears;
+  merged.deckHighestAscension = maxMap(stored.deckHighestAscension, mine.deckHighestAscension);
+  merged.treeOfLifeRanks = maxMap(stored.treeOfLifeRanks, mine.treeOfLifeRanks);
+  const a = normaliseWonders(stored.worldWonders);
+  const b = normaliseWonders(mine.worldWonders);
+  merged.worldWonders = Object.fromEntries(WONDER_ERAS.map((era) => [era, a[era]!.map((f, i) => Math.max(f, b[era]![i]!))]));
+  return merged;
+}
+
+/** Two records with the same written form. */
+export function sameMetaRecord(a: MetaRecord, b: MetaRecord): boolean {
+  return serialiseMetaRecord(a) === serialiseMetaRecord(b);
+}

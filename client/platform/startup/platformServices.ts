@@ -4,6 +4,7 @@ import { reactive } from 'vue';
 import { PlatformManager } from '../adapters/PlatformManager';
 import { hasHostBridgeSync, pageGlobals } from '../env';
 import { RunHistory } from '../history/RunHistory';
+import { META_KEY } from '../meta/metaRecord';
 import { bridgeHostSaves, RoguelikeMeta } from '../meta/RoguelikeMeta';
 import { createRunMetaPort, createRunSlot, type FinishedRunView, type PlatformMetaPort, type PlatformRunSlot } from '../meta/runMetaPort';
 import { Persistence } from '../persistence/Persistence';
@@ -19,12 +20,17 @@ export interface PlatformServices {
 let services: PlatformServices | null = null;
 
 /** Creates the services once; the host copies are merged in the background. */
-export function platformServices(run: () => FinishedRunView | null = () => null, playSound?: (name: string) => void): PlatformServices {
+export function platformServices(run: () => FinishedRunView | null = () => null, playSound?: (name: string) => void,
+  holdsRunSlot: () => boolean = () => true): PlatformServices {
   if (services) return services;
   const host = hasHostBridgeSync() ? bridgeHostSaves : null;
   // Screens read the store through its reactive proxy, so the merge must also write through it.
-  const meta = reactive(new RoguelikeMeta({ storage: localStore, host, deferCloudMerge: true, playSound })) as RoguelikeMeta;
+  const meta = reactive(new RoguelikeMeta({ storage: localStore, host, deferCloudMerge: true, playSound, holdsRunSlot })) as RoguelikeMeta;
   meta.cloudMerged = meta.hydrateFromSteamCloud();
+  // Another tab of this profile wrote its progress: take it in (and add any of ours it lacks).
+  globalThis.addEventListener?.('storage', (event: StorageEvent) => {
+    if (event.key === META_KEY) meta.syncFromStorage();
+  });
   const history = reactive(new RunHistory(localStore, host, false)) as RunHistory;
   history.cloudMerged = history.mergeFromHost();
   const port = createRunMetaPort(meta, () => PlatformManager.profileName());

@@ -1,0 +1,93 @@
+// Two tabs on one browser profile: progress earned in either tab survives, the second tab is told that
+// the first holds the run and leaves the run slot alone, and "Play here" moves the run to it.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { waitForClient, withPage } from './platformHarness.mjs';
+
+const RUN_KEY = 'velmora_steam_run_save_v1';
+const META_KEY = 'velmora_steam_meta_v1';
+
+const stored = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k) ?? '{}'), META_KEY);
+
+test('two tabs never lose progress and never share the run slot', async () => {
+  await withPage(async ({ page: first, context, url, errors }) => {
+    await first.goto(`${url}?e2e=1`);
+    await waitForClient(first);
+    await first.waitForFunction((k) => !!localStorage.getItem(k), RUN_KEY, { timeout: 20000 });
+    const second = await context.newPage();
+    second.on('pageerror', (err) => errors.push(String(err)));
+    await second.goto(`${url}?e2e=1`);
+    await waitForClient(second);
+
+    await second.getByTestId('run-elsewhere').waitFor({ timeout: 10000 });
+    assert.equal(await first.getByTestId('run-elsewhere').count(), 0);
+    const title = await second.getByTestId('run-elsewhere').innerText();
+    assert.match(title, /open in another tab/);
+
+    // Both tabs earn: the second tab's achievement and cards, both run starts.
+    const before = (await stored(first)).totalRuns ?? 0;
+    await first.evaluate(() => {
+      const meta = window.__VELMORA_ROGUELIKE_META__;
+      meta.recordRunStarted();
+      meta.recordCardDiscovered('first_tab_card');
+    });
+    await second.evaluate(() => {
+      const meta = window.__VELMORA_ROGUELIKE_META__;
+      meta.recordRunStarted();
+      for (let i = 0; i < 15; i++) meta.recordCardDiscovered(`second_tab_card_${i}`);
+      meta.unlockAchievement('first_act_clear');
+    });
+    await first.evaluate(() => window.__VELMORA_ROGUELIKE_META__.grantArcanaDust(5));
+    const meta = await stored(first);
+    assert.ok(meta.totalRuns >= before + 2, `totalRuns ${meta.totalRuns} after ${before} and two starts`);
+    assert.ok(meta.unlockedAchievements.includes('first_act_clear'));
+    assert.ok(meta.discoveredCards.includes('first_tab_card'));
+    assert.equal(meta.discoveredCards.filter((c) => c.startsWith('second_tab_card_')).length, 15);
+    // The first tab heard the second one's progress.
+    await first.waitForFunction(() => window.__VELMORA_ROGUELIKE_META__.hasAchievement('first_act_clear'), null,
+      { timeout: 10000 });
+
+    // The run slot keeps the first tab's run whatever the second tab tries.
+    const firstRun = await first.evaluate((k) => localStorage.getItem(k), RUN_KEY);
+    await second.evaluate((k) => {
+      const run = JSON.parse(localStorage.getItem(k));
+      window.__VELMORA_ROGUELIKE_META__.saveMidRun({ ...run, actIndex: 2, cash: 13458 });
+      window.__VELMORA_ROGUELIKE_META__.clearSavedRun();
+    }, RUN_KEY);
+    assert.equal(await first.evaluate((k) => localStorage.getItem(k), RUN_KEY), firstRun);
+
+    // "Play here": the second tab takes the run over and starts again on it; the first one pauses.
+    await Promise.all([second.waitForEvent('load'), second.getByTestId('run-elsewhere-play-here').click()]);
+    await waitForClient(second);
+    await first.getByTestId('run-elsewhere').waitFor({ timeout: 10000 });
+    assert.equal(await second.getByTestId('run-elsewhere').count(), 0);
+    const resumable = await second.evaluate(() => window.__VELMORA_ROGUELIKE_META__.savedRun?.savedAt);
+    assert.equal(resumable, JSON.parse(firstRun).savedAt);
+    assert.deepEqual(errors, []);
+  });
+});
+
+test('an unreadable profile is kept aside and the player is told once', async () => {
+  await withPage(async ({ page, url, errors }) => {
+    await page.goto(`${url}?e2e=1`);
+    await waitForClient(page);
+    await page.evaluate((k) => localStorage.setItem(k, '{'), META_KEY);
+    const warnings = [];
+    page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+    await page.reload();
+    await waitForClient(page);
+    const notice = page.getByTestId('storage-notice');
+    await notice.waitFor({ timeout: 10000 });
+    assert.match(await notice.innerText(), /Your profile could not be read; a copy was kept/);
+    const copies = await page.evaluate((k) => Object.keys(localStorage).filter((key) => key.startsWith(`${k}.corrupt-`))
+      .map((key) => localStorage.getItem(key)), META_KEY);
+    assert.deepEqual(copies, ['{']);
+    assert.ok(warnings.some((w) => w.startsWith('[RoguelikeMeta]')), warnings.join('\n'));
+    await page.getByTestId('storage-notice-ok').click();
+    assert.equal(await notice.count(), 0);
+    await page.reload();
+    await waitForClient(page);
+    assert.equal(await page.getByTestId('storage-notice').count(), 0);
+    assert.deepEqual(errors, []);
+  });
+});

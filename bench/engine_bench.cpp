@@ -130,4 +130,23 @@ void BM_BackwardWalkTenThousandSpaces(benchmark::State& state) {
 }
 BENCHMARK(BM_BackwardWalkTenThousandSpaces)->Unit(benchmark::kMillisecond);
 
+// A game-data document of N cards (copies of the first built-in card under fresh ids), read
+// whole: the time per card stays flat as N grows tenfold when the read is linear.
+void BM_SetGameDataCards(benchmark::State& state) {
+  velmora::Engine engine;
+  auto data = nlohmann::json::parse(engine.get_game_data().dump());
+  const auto model = data["cards"][0];
+  auto& cards = data["cards"];
+  cards = nlohmann::json::array();
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    auto card = model;
+    card["id"] = "bench_card_" + std::to_string(i);
+    cards.push_back(std::move(card));
+  }
+  const std::string text = data.dump();
+  for (auto _ : state) engine.set_game_data_text(text);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SetGameDataCards)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 BENCHMARK_MAIN();

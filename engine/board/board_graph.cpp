@@ -15,6 +15,10 @@ bool is_start_node(const BoardResource& board, const std::string& id) {
   return s != nullptr && s->type == PropertyType::Start;
 }
 
+bool is_start_alias(const std::string& id) {
+  return id == "start" || id == "go" || id.find_first_not_of(" \t\n\r\f\v") == std::string::npos;
+}
+
 std::string walk_origin(const BoardResource& board, const std::string& id) {
   if (board.find(id) != nullptr) return id;
   for (const auto& s : board.spaces) {

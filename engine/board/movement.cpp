@@ -145,6 +145,11 @@ MovementOutcome move_player(CommandContext& ctx, ecs::Entity player, uint32_t st
   const Position start = ctx.component<Position>(player, "Position");
   BoardResource& board = require_board(ctx);
   ChaCha12& rng = ctx.rng();
+  // The start aliases ("start", "go", blank) mean the board's start space; any other id the
+  // board lacks is a malformed position, refused rather than silently moved to the start.
+  if (board.find(start.node_id) == nullptr && !is_start_alias(start.node_id)) {
+    throw EngineError::component_missing("traverse_board: node '" + start.node_id + "' not found on board");
+  }
   const std::string origin = board.find(start.node_id) ? start.node_id : std::string("start");
   // A jump never stops at a fork.
   Traversal walk = traverse_board(board, origin, start.previous, steps, multiplier, backwards,

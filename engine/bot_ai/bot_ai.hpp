@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "ecs/world.hpp"
+#include "wire/nul_escape.hpp"
 #include "wire/records.hpp"
 
 namespace velmora {
 
 // A bot failure carries its full "[BotAI] ..." text.
 struct BotError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit BotError(std::string_view text) : std::runtime_error(wire::escape_nul(text)) {}
 };
 
 GameCommand compute_bot_turn(ecs::World& world, const std::vector<BotPlayer>& players, const std::string& player_id,

@@ -12,13 +12,18 @@ const char* engine_error_kind_name(EngineErrorKind kind) {
 }
 
 namespace {
-// Quotes and backslashes are escaped so the text stays one quoted token.
+// Quotes and backslashes are escaped so the text stays one quoted token; a NUL, which would
+// cut the text short wherever it travels as a C string, is written \u0000.
 std::string quoted(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
     if (c == '"' || c == '\\') out += '\\';
     if (c == '\n') {
       out += "\\n";
+      continue;
+    }
+    if (c == '\0') {
+      out += "\\u0000";
       continue;
     }
     out += c;

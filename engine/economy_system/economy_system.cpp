@@ -65,8 +65,10 @@ void handle_buy_property(CommandContext& ctx, const GameCommand& command) {
   economy::MoneyWatch money_events(ctx);
   auto& board = economy::require_board(ctx);
   const auto p = economy::params_of(economy::require_data(ctx));
+  // A space the board lacks is a malformed command in either mode, never a silent no-op.
+  Space& space = find_or_fail(board, command, "buy_property");
   if (!ctx.ranked()) return;
-  if (Space* space = board.find(space_id_of(command))) buy(ctx, payer, *space, p);
+  buy(ctx, payer, space, p);
 }
 
 void handle_resolve_buy_property(CommandContext& ctx, const GameCommand& command) {
@@ -138,13 +140,13 @@ void handle_pay_rent(CommandContext& ctx, const GameCommand& command) {
   economy::MoneyWatch money_events(ctx);
   auto& board = economy::require_board(ctx);
   const auto p = economy::params_of(economy::require_data(ctx));
-  const Space* space = board.find(space_id_of(command));
-  if (space == nullptr || !space->owner_id || *space->owner_id == payer.id) return;
-  const auto owner = economy::owner_entity(ctx, *space);
+  const Space& space = find_or_fail(board, command, "pay_rent");
+  if (!space.owner_id || *space.owner_id == payer.id) return;
+  const auto owner = economy::owner_entity(ctx, space);
   if (owner && economy::is_bankrupt(ctx, *owner)) return;
-  double base = economy::escalated_rent(*space, p.rent_escalation);
-  const uint64_t pool = economy::pool_of(*space);
-  if (economy::is_giant(*space) && pool > 0) base = std::max(base, static_cast<double>(pool) * 0.1);
+  double base = economy::escalated_rent(space, p.rent_escalation);
+  const uint64_t pool = economy::pool_of(space);
+  if (economy::is_giant(space) && pool > 0) base = std::max(base, static_cast<double>(pool) * 0.1);
   const uint64_t rent = economy::trunc_u64(economy::rent_factor(ctx, owner) * base);
   if (rent == 0) return;
   if (economy::shield_absorbs(ctx, payer.entity)) return;

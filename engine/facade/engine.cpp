@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <set>
 
 #include "board/movement.hpp"
 #include "bot_ai/bot_ai.hpp"
@@ -102,6 +104,31 @@ void derive_movement_events(const std::vector<Player>& before, const std::vector
   }
 }
 
+// The engine state a command may change besides its player entities, kept so that a
+// refused command leaves it as it was: replays and resumed runs draw the same stream.
+class Savepoint {
+ public:
+  explicit Savepoint(ecs::World& world) : world_(world) {
+    if (const auto* r = world.resource<SeededRngResource>()) rng_ = r->rng;
+    if (const auto* b = world.resource<BoardResource>()) spaces_ = b->spaces;
+    if (const auto* j = world.resource<JailedThisTurn>()) jailed_ = j->player_ids;
+  }
+  void restore() {
+    if (auto* r = world_.resource<SeededRngResource>(); r != nullptr && rng_) r->rng = *rng_;
+    // Commands change spaces in place, never their ids or edges, so the indexes stay valid.
+    if (auto* b = world_.resource<BoardResource>(); b != nullptr && b->spaces.size() == spaces_.size()) {
+      b->spaces = std::move(spaces_);
+    }
+    if (auto* j = world_.resource<JailedThisTurn>()) j->player_ids = std::move(jailed_);
+  }
+
+ private:
+  ecs::World& world_;
+  std::optional<ChaCha12> rng_;
+  std::vector<Space> spaces_;
+  std::set<std::string> jailed_;
+};
+
 }  // namespace
 
 Engine::Engine() {
@@ -148,21 +175,44 @@ void Engine::set_game_data(const wire::Json& data) {
   world_.insert_resource(std::move(parsed));
 }
 
+namespace {
+
+// True when brackets nest deeper than `limit` anywhere in the text (brackets inside strings do
+// not count). One pass, no allocation: the document is refused before a tree of it is built.
+bool nests_deeper_than(std::string_view text, size_t limit) {
+  size_t depth = 0;
+  bool in_string = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void Engine::set_game_data_text(std::string_view text) {
   constexpr const char* kPrefix = "[Engine] Failed to deserialize game_data: ";
-  constexpr int kMaxDepth = static_cast<int>(wire::JsonTape::kMaxDepth);
-  // Deeper values are dropped while parsing, so they take no memory, and the document is
-  // refused before any recursive walk over it could exhaust the stack.
-  bool too_deep = false;
-  wire::Json data = wire::Json::parse(
-      text,
-      [&](int depth, wire::Json::parse_event_t, wire::Json&) {
-        if (depth <= kMaxDepth) return true;
-        too_deep = true;
-        return false;
-      },
-      false);
-  if (too_deep) throw BoundaryError(std::string(kPrefix) + "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+  constexpr size_t kMaxDepth = wire::JsonTape::kMaxDepth;
+  // Checked on the text first, so a deep document takes no memory and no recursive walk over it
+  // can exhaust the stack. (A parser callback would do the same but rescans the enclosing array
+  // at the end of every object, which made a long card list quadratic.)
+  if (nests_deeper_than(text, kMaxDepth)) {
+    throw BoundaryError(std::string(kPrefix) + "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+  }
+  wire::Json data = wire::Json::parse(text, nullptr, false);
   if (data.is_discarded()) throw BoundaryError(std::string(kPrefix) + "malformed JSON");
   set_game_data(data);
 }
@@ -210,13 +260,16 @@ CommandResult Engine::run(const std::vector<Player>& players, const std::string&
   }
   const char* name = command_name(command.type);
   CommandContext ctx(world_, *active, player_id, name);
+  Savepoint savepoint(world_);
   try {
     kHandlers[static_cast<size_t>(command.type)](ctx, command);
   } catch (const EngineError& e) {
     despawn_all(world_);
+    savepoint.restore();
     throw BoundaryError("[Engine] " + std::string(name) + " failed: " + e.describe());
   } catch (...) {
     despawn_all(world_);
+    savepoint.restore();
     throw;
   }
 

@@ -10,13 +10,14 @@
 #include "ecs/world.hpp"
 #include "wire/json_reader.hpp"
 #include "wire/json_tape.hpp"
+#include "wire/nul_escape.hpp"
 #include "wire/records.hpp"
 
 namespace velmora {
 
 // A failure at the boundary, carrying the complete text the caller sees.
 struct BoundaryError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit BoundaryError(std::string_view text) : std::runtime_error(wire::escape_nul(text)) {}
 };
 
 class Engine {

@@ -107,8 +107,9 @@ TEST_F(Economy, BuyingSetsLevelAndGiantPool) {
   run(cmd(CommandType::ResolveBuyProperty, "plain"));
   EXPECT_EQ(at("plain").level, 1u);
   EXPECT_EQ(p(1).money, 10000u - 5000u - 300u);
-  // A missing space is nothing for BuyProperty and an error for the dialog answer.
-  EXPECT_NO_THROW(run(cmd(CommandType::BuyProperty, "nowhere")));
+  // A missing space is an error for the purchase and for the dialog answer alike.
+  EXPECT_EQ(fails(cmd(CommandType::BuyProperty, "nowhere")),
+            "[Engine] BuyProperty failed: ComponentMissing(\"buy_property: space 'nowhere' not found\")");
   EXPECT_EQ(fails(cmd(CommandType::ResolveBuyProperty, "nowhere")),
             "[Engine] ResolveBuyProperty failed: ComponentMissing(\"resolve_buy_property: space 'nowhere' not found\")");
 }

@@ -85,7 +85,7 @@ struct WalkCase {
 TEST(Movement, FinishedWalksPlaceTheTokenAndMarkTheLanding) {
   const std::vector<WalkCase> cases = {
       {"ring forward", fx::ring_board(), at("s0"), move_cmd(3), {"s0", "s1", "s2", "s3"}, "s2"},
-      {"unknown position starts at the first start space", fx::ring_board(), at("nowhere"), move_cmd(2),
+      {"the start alias starts at the first start space", fx::ring_board(), at("start"), move_cmd(2),
        {"s0", "s1", "s2"}, "s1"},
       {"dead end turns back", fx::dead_end_board(), at("b", "a"), move_cmd(3), {"b", "end", "b", "end"}, "b"},
       {"backwards along predecessors", fx::ring_board(), at("s3", "s2"), move_cmd(2, 1, false, true),
@@ -433,9 +433,11 @@ TEST(ResolvePath, RejectedTargetsLeaveEverythingAsItWas) {
     const uint64_t pool = space_of(engine, "fork").investment_pool.value();
     EXPECT_EQ(failure_of(engine, tc.player, tc.command), tc.error);
     EXPECT_EQ(space_of(engine, "fork").investment_pool, pool);
-    // The engine is usable again and the player still stands where they stood.
-    CommandResult r = engine.run({tc.player}, "p1", move_cmd(0));
-    EXPECT_EQ(r.players[0].position, tc.player.position == "lost" ? "start" : tc.player.position);
+    // The engine is usable again and the player still stands where they stood (a player off the
+    // board is refused by every walk, so the check stands a player on the fork instead).
+    const Player again = tc.player.position == "lost" ? at("fork", "a") : tc.player;
+    CommandResult r = engine.run({again}, "p1", move_cmd(0));
+    EXPECT_EQ(r.players[0].position, again.position);
   }
 }
 

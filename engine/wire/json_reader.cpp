@@ -1,13 +1,14 @@
 #include "wire/json_reader.hpp"
 
 #include "wire/json_access.hpp"
+#include "wire/nul_escape.hpp"
 
 namespace velmora::wire {
 
 // The helpers are the view templates of json_access.hpp over nlohmann values,
 // so the fast tape readers share every check and reason.
 
-void fail(std::string reason) { throw RecordError(std::move(reason)); }
+void fail(std::string reason) { throw RecordError(escape_nul(reason)); }
 
 const Json* find(const Json& obj, std::initializer_list<std::string_view> keys) {
   if (!obj.is_object()) return nullptr;

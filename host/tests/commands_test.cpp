@@ -72,7 +72,10 @@ TEST_F(HostCommandsTest, CloudFilesThroughTheCommands) {
     EXPECT_EQ(call("steam_cloud_read", {{"fileName", "steam_cloud_run.json"}}).value(), Json(nullptr));
     EXPECT_EQ(call("steam_cloud_write", {{"fileName", "steam_cloud_run.json"}, {"content", "{\"a\":1}"}}).value(),
               Json(true));
-    EXPECT_EQ(call("steam_cloud_read", {{"fileName", " steam_cloud_run.json"}}).value(), Json("{\"a\":1}"));
+    EXPECT_EQ(call("steam_cloud_read", {{"fileName", "steam_cloud_run.json"}}).value(), Json("{\"a\":1}"));
+    // A name that would need trimming is no name: it would share the file with the plain one.
+    EXPECT_EQ(call("steam_cloud_read", {{"fileName", " steam_cloud_run.json"}}).error(),
+              "save filename contains invalid chars");
     EXPECT_EQ(call("steam_cloud_delete", {{"fileName", "steam_cloud_run.json"}}).value(), Json(true));
     EXPECT_EQ(call("steam_cloud_delete", {{"fileName", "steam_cloud_run.json"}}).value(), Json(true));
     EXPECT_EQ(call("steam_cloud_write", {{"fileName", "a/b.json"}, {"content", ""}}).error(),

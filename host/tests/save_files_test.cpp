@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include "temp_folder.hpp"
+#include "velmora/host/file_io.hpp"
 #include "velmora/host/save_files.hpp"
 
 namespace velmora::host {
@@ -14,14 +22,13 @@ namespace fs = std::filesystem;
 constexpr std::string_view kUnsafe = "unsafe save filename rejected";
 constexpr std::string_view kInvalidChars = "save filename contains invalid chars";
 
-TEST(HostSaveFileName, ChecksInOrderOnTheTrimmedName) {
+TEST(HostSaveFileName, ChecksInOrder) {
     struct Case {
         std::string name;
         std::string_view outcome;  // the trimmed name, or the error
         bool accepted;
     };
     const Case cases[] = {
-        {"  steam_cloud_run.json  ", "steam_cloud_run.json", true},
         {"steam_cloud_meta.json", "steam_cloud_meta.json", true},
         {std::string(80, 'a'), std::string_view(), true},
         {"a-b_C.9", "a-b_C.9", true},
@@ -40,6 +47,10 @@ TEST(HostSaveFileName, ChecksInOrderOnTheTrimmedName) {
         {"\xC3\xA9.json", kInvalidChars, false},
         {"run.json\n.x", kInvalidChars, false},
         {std::string("a\0b", 3), kInvalidChars, false},
+        // Names that need trimming would all write one file; none of them is a name.
+        {" x.json ", kInvalidChars, false},
+        {"x.json\n", kInvalidChars, false},
+        {"\tx.json", kInvalidChars, false},
     };
     for (const auto& c : cases) {
         const auto result = checkSaveFileName(c.name);
@@ -83,7 +94,7 @@ protected:
 };
 
 TEST_F(HostSaveFilesTest, WriteReadDeleteRoundTrip) {
-    ASSERT_TRUE(writeSaveFile(saveDir, " steam_cloud_run.json ", "first").ok());
+    ASSERT_TRUE(writeSaveFile(saveDir, "steam_cloud_run.json", "first").ok());
     ASSERT_TRUE(writeSaveFile(saveDir, "steam_cloud_run.json", std::string("sec\0nd \xE2\x9C\x93", 10)).ok());
     EXPECT_EQ(readFile(saveDir / "steam_cloud_run.json"), std::string("sec\0nd \xE2\x9C\x93", 10));
     EXPECT_FALSE(fs::exists(saveDir / "steam_cloud_run.json.tmp"));
@@ -150,12 +161,12 @@ TEST_F(HostSaveFilesTest, LeftoverTemporaryFilesAreNeverSaves) {
     EXPECT_FALSE(fs::exists(saveDir / "run.json.tmp"));
 }
 
-TEST_F(HostSaveFilesTest, FailedRenameLeavesTheTemporarySibling) {
+TEST_F(HostSaveFilesTest, FailedRenameRemovesTheTemporarySibling) {
     fs::create_directories(saveDir / "slot.dat" / "inside");  // a non-empty folder is never replaced
     const auto result = writeSaveFile(saveDir, "slot.dat", "content");
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().rfind("atomic rename failed: ", 0), 0u) << result.error();
-    EXPECT_EQ(readFile(saveDir / "slot.json.tmp"), "content");
+    EXPECT_FALSE(fs::exists(saveDir / "slot.json.tmp"));
     EXPECT_TRUE(fs::is_directory(saveDir / "slot.dat" / "inside"));
 }
 
@@ -167,11 +178,39 @@ TEST_F(HostSaveFilesTest, UncreatableFolderIsReported) {
     EXPECT_NE(result.error().find("(os error "), std::string::npos);
 }
 
-TEST_F(HostSaveFilesTest, ReadingAFolderOrNonUtf8IsAnError) {
+// Each kind of non-file planted at a save name is refused at once; a pipe without a writer
+// would otherwise hold the reading thread forever (the test itself would hang).
+TEST_F(HostSaveFilesTest, OnlyRegularFilesAreRead) {
+    fs::create_directories(saveDir);
+    const fs::path fifo = saveDir / "steam_cloud_meta.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path socketPath = saveDir / "sock.json";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     fs::create_directories(saveDir / "dir.json");
-    EXPECT_EQ(readSaveFile(saveDir, "dir.json").error(), "read save failed: Is a directory (os error 21)");
     writeFile(saveDir / "bin.json", "ok\xFF");
-    EXPECT_EQ(readSaveFile(saveDir, "bin.json").error(), "read save failed: stream did not contain valid UTF-8");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"steam_cloud_meta.json", "read save failed: not a regular file (fifo)"},
+        {"sock.json", "read save failed: not a regular file (socket)"},
+        {"dir.json", "read save failed: Is a directory (os error 21)"},
+        {"bin.json", "read save failed: stream did not contain valid UTF-8"},
+    };
+    for (const auto& [name, error] : cases) {
+        EXPECT_EQ(readSaveFile(saveDir, name).error(), error) << name;
+    }
+    ::close(sock);
+    // A device reached through the same reader is refused too.
+    EXPECT_EQ(readRegularFileBytes("/dev/null").error(), "not a regular file (character device)");
+    // The refused pipe is still there and a write beside it works.
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    ASSERT_TRUE(writeSaveFile(saveDir, "steam_cloud_run.json", "run").ok());
+    EXPECT_EQ(readSaveFile(saveDir, "steam_cloud_run.json").value(), "run");
 }
 
 TEST_F(HostSaveFilesTest, DeletingAFolderFailsAndKeepsIt) {

@@ -96,6 +96,10 @@ Result<std::string> checkSaveFileName(std::string_view fileName) {
         name == "." || endsWithTmp(name)) {
         return Error{std::string(kUnsafeName)};
     }
+    // " x.json ", "x.json\n" and "x.json" would all name one file; only the plain form is a name.
+    if (name.size() != fileName.size()) {
+        return Error{std::string(kInvalidNameChars)};
+    }
     for (const char c : name) {
         if (!isAsciiAlnum(c) && c != '.' && c != '_' && c != '-') {
             return Error{std::string(kInvalidNameChars)};
@@ -141,6 +145,9 @@ Result<void> writeSaveFile(const fs::path& saveDir, std::string_view fileName, s
     }
     fs::rename(temp, target, code);
     if (code) {
+        // The previous file stays whole; the unpublished copy must not linger beside it.
+        std::error_code ignored;
+        fs::remove(temp, ignored);
         return failure("atomic rename failed: ", code);
     }
     if (const auto synced = syncFolder(saveDir)) {
@@ -164,7 +171,7 @@ Result<std::optional<std::string>> readSaveFile(const fs::path& saveDir, std::st
     if (fs::is_symlink(status)) {
         return Error{"read save failed: the save is a symbolic link"};
     }
-    auto bytes = readFileBytes(path);
+    auto bytes = readRegularFileBytes(path);
     if (!bytes) {
         return Error{"read save failed: " + bytes.error()};
     }

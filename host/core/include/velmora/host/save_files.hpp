@@ -9,7 +9,8 @@
 
 namespace velmora::host {
 
-// Save-file names must name one plain file inside the save folder. Returns the trimmed name.
+// Save-file names must name one plain file inside the save folder, as given: a name that would
+// need trimming is refused. Returns the name.
 [[nodiscard]] Result<std::string> checkSaveFileName(std::string_view fileName);
 
 // Achievement ids: 1..64 bytes of ASCII letters, digits, "_" and "-", after trimming.
@@ -24,7 +25,8 @@ namespace velmora::host {
 [[nodiscard]] Result<void> writeSaveFile(const std::filesystem::path& saveDir, std::string_view fileName,
                                          std::string_view content);
 
-// The file's text, or nothing when there is no such file. Never creates the save folder.
+// The file's text, or nothing when there is no such file. Never creates the save folder. Only a
+// regular file is read: a pipe, socket, device or folder at the name is an error, never a wait.
 [[nodiscard]] Result<std::optional<std::string>> readSaveFile(const std::filesystem::path& saveDir,
                                                               std::string_view fileName);
 

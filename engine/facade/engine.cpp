@@ -108,24 +108,26 @@ void derive_movement_events(const std::vector<Player>& before, const std::vector
 // refused command leaves it as it was: replays and resumed runs draw the same stream.
 class Savepoint {
  public:
-  explicit Savepoint(ecs::World& world) : world_(world) {
+  // `board_copy` is kept by the engine between commands: assigning over it reuses the buffers
+  // of the last copy, so taking the savepoint allocates nothing once the board has settled.
+  Savepoint(ecs::World& world, std::vector<Space>& board_copy) : world_(world), board_copy_(board_copy) {
     if (const auto* r = world.resource<SeededRngResource>()) rng_ = r->rng;
-    if (const auto* b = world.resource<BoardResource>()) spaces_ = b->spaces;
+    if (const auto* b = world.resource<BoardResource>()) board_copy_ = b->spaces;
     if (const auto* j = world.resource<JailedThisTurn>()) jailed_ = j->player_ids;
   }
   void restore() {
     if (auto* r = world_.resource<SeededRngResource>(); r != nullptr && rng_) r->rng = *rng_;
     // Commands change spaces in place, never their ids or edges, so the indexes stay valid.
-    if (auto* b = world_.resource<BoardResource>(); b != nullptr && b->spaces.size() == spaces_.size()) {
-      b->spaces = std::move(spaces_);
+    if (auto* b = world_.resource<BoardResource>(); b != nullptr && b->spaces.size() == board_copy_.size()) {
+      b->spaces.swap(board_copy_);
     }
     if (auto* j = world_.resource<JailedThisTurn>()) j->player_ids = std::move(jailed_);
   }
 
  private:
   ecs::World& world_;
+  std::vector<Space>& board_copy_;
   std::optional<ChaCha12> rng_;
-  std::vector<Space> spaces_;
   std::set<std::string> jailed_;
 };
 
@@ -260,7 +262,7 @@ CommandResult Engine::run(const std::vector<Player>& players, const std::string&
   }
   const char* name = command_name(command.type);
   CommandContext ctx(world_, *active, player_id, name);
-  Savepoint savepoint(world_);
+  Savepoint savepoint(world_, board_before_);
   try {
     kHandlers[static_cast<size_t>(command.type)](ctx, command);
   } catch (const EngineError& e) {

@@ -58,6 +58,8 @@ class Engine {
   bool busy_ = false;
   // Scratch for the text entry points, kept so their buffers are reused between calls.
   wire::JsonTape tapes_[2];
+  // The board as it stood before the command in progress, put back when the command fails.
+  std::vector<Space> board_before_;
 };
 
 // Crossroads carry no price, owner, level or event and always hold a pool.

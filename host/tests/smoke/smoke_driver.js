@@ -81,7 +81,9 @@
     // client in the page keeps its meta record and run slot in the save folder at the same time.
     var save = '{"act":3,"note":"smoke \u2713"}';
     check('steam_cloud_write', await invoke('steam_cloud_write', { fileName: 'smoke_probe.json', content: save }) === true);
-    check('steam_cloud_read', await invoke('steam_cloud_read', { fileName: '  smoke_probe.json ' }) === save);
+    check('steam_cloud_read', await invoke('steam_cloud_read', { fileName: 'smoke_probe.json' }) === save);
+    var padded = await rejection(invoke('steam_cloud_read', { fileName: '  smoke_probe.json ' }));
+    check('a name that needs trimming is refused', padded.rejected === 'save filename contains invalid chars', padded);
     check('steam_cloud_read of a missing file is null', await invoke('steam_cloud_read', { fileName: 'never_written.json' }) === null);
     check('content with a NUL survives', await invoke('steam_cloud_write', { fileName: 'nul.json', content: 'a\u0000b' }) === true &&
       await invoke('steam_cloud_read', { fileName: 'nul.json' }) === 'a\u0000b');

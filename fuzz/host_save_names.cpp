@@ -1,5 +1,5 @@
 // Save names and achievement ids: whatever is accepted names one plain file in
-// the save folder (or one plain id), trimmed, and is accepted again as it is.
+// the save folder exactly as given (or one plain id, trimmed), and is accepted again as it is.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (const auto name = checkSaveFileName(input)) {
     const std::string& n = name.value();
     FUZZ_CHECK(!n.empty() && n.size() <= 80, "save name length");
+    FUZZ_CHECK(n == input, "a save name accepted other than as given");
     for (char c : n) FUZZ_CHECK(plain(c, true), "save name character");
     FUZZ_CHECK(n.find("..") == std::string::npos && n != ".", "save name leaves the folder");
     FUZZ_CHECK(n.size() < 4 || (n.substr(n.size() - 4) != ".tmp" && n.substr(n.size() - 4) != ".TMP"),

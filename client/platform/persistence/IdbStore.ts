@@ -1,6 +1,7 @@
 // A small key-value wrapper over one IndexedDB database; when IndexedDB is missing or fails, the
 // value goes to local storage under "idb_" + key instead.
-import { type GuardedStorage, localStore, parseJson } from '../storage/guardedStorage';
+import { readStoredRecord } from '../notices/storageNotices';
+import { type GuardedStorage, localStore } from '../storage/guardedStorage';
 
 export const IDB_NAME = 'velmora-db';
 export const IDB_VERSION = 1;
@@ -56,7 +57,8 @@ export class IdbStoreImpl {
     try {
       return await this.run<T | undefined>('readonly', (s) => s.get(key));
     } catch {
-      const value = parseJson(this.fallback.get(`idb_${key}`));
+      // Unreadable text under the fallback key is kept aside and announced, never dropped in silence.
+      const value = readStoredRecord(this.fallback, `idb_${key}`, 'IdbStore', 'game', (v) => v);
       return value === null ? undefined : (value as T);
     }
   }

@@ -1,9 +1,11 @@
 // One profile, two pages (tabs) on the same storage, and stored records that cannot be read.
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { RunHistory } from '../../platform/history/RunHistory';
 import { RoguelikeMeta } from '../../platform/meta/RoguelikeMeta';
 import { META_FILE, META_KEY } from '../../platform/meta/metaRecord';
 import { RUN_SAVE_FILE, RUN_SAVE_KEY } from '../../platform/meta/runSave';
 import { dismissUnreadable, storageNotices } from '../../platform/notices/storageNotices';
+import { IdbStoreImpl } from '../../platform/persistence/IdbStore';
 import { fakeHost, memoryStorage, runRecord } from './support';
 
 afterEach(() => {
@@ -86,6 +88,24 @@ describe('unreadable stored records', () => {
     dismissUnreadable();
     new RoguelikeMeta({ storage, host: null, now });
     expect(storageNotices.unreadable).toEqual([]);
+  });
+
+  it.each([
+    ['a run history that is not JSON', 'velmora_run_history_v1', '[{"date":1', 'history',
+      (storage: ReturnType<typeof memoryStorage>) => new RunHistory(storage, null)],
+    ['a run history that is an object', 'velmora_run_history_v1', '{"entries":[]}', 'history',
+      (storage: ReturnType<typeof memoryStorage>) => new RunHistory(storage, null)],
+    ['a saved game kept without IndexedDB', 'idb_velmora_auto_save', '{"players":[', 'game',
+      (storage: ReturnType<typeof memoryStorage>) => new IdbStoreImpl(() => undefined, storage).get('velmora_auto_save')],
+  ])('%s is kept aside and announced', async (_name, key, text, record, read) => {
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
+    const storage = memoryStorage({ [key]: text });
+    await read(storage);
+    const copies = [...storage.data.keys()].filter((k) => k.startsWith(`${key}.corrupt-`));
+    expect(copies.map((k) => storage.data.get(k))).toEqual([text]);
+    expect(storage.data.has(key)).toBe(false);
+    expect(warn.mock.calls.some((c) => /^\[(RunHistory|IdbStore)\]/.test(String(c[0])))).toBe(true);
+    expect(storageNotices.unreadable).toEqual([record]);
   });
 
   it('keeps unreadable host files beside them in the save folder', async () => {

@@ -85,11 +85,14 @@ test('gamepad: the pad moves the selection, reverses, plays, and opens and close
       Object.defineProperty(navigator, 'getGamepads', { value: () => [pad], configurable: true });
       window.dispatchEvent(new Event('gamepadconnected'));
     });
+    // The page polls the pad once per animation frame: two frames later it has seen the change,
+    // however slow the machine.
+    const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     const press = async (button) => {
       await page.evaluate((b) => { window.__testPad.buttons[b] = { pressed: true, touched: true, value: 1 }; }, button);
-      await page.waitForTimeout(120);
+      await frames();
       await page.evaluate((b) => { window.__testPad.buttons[b] = { pressed: false, touched: false, value: 0 }; }, button);
-      await page.waitForTimeout(120);
+      await frames();
     };
     await page.waitForSelector('.hand:not(.hand--dimmed):not(.hand--rival) .hand__slot');
     await press(15); // right: the first card

@@ -60,6 +60,11 @@ measure() {  # label, driver, env assignments...
 }
 
 echo "[bench] host memory: full client, 4 bots x 30 rounds x 8 in the page, median of $runs runs (load $(cut -d' ' -f1 /proc/loadavg))"
+# The same bot workload in Node, for the engine time per command: the page runs it through the
+# same module, so the two figures compare (engine_wasm.bench.mjs times a plain send_command instead).
+node "$here/bot_sim.mjs" 2>/dev/null | node -e '
+  const r = JSON.parse(require("fs").readFileSync(0, "utf8").trim().split("\n").pop());
+  console.log(`${"same workload in Node".padEnd(30)} engine ${(r.median_ms * 1000 / r.commands).toFixed(1).padStart(6)} us/command`);' || true
 measure "as shipped" "$work/driver.js" VELMORA_BENCH=1
 measure "3D board chosen" "$work/driver-3d.js" VELMORA_BENCH=1
 measure "3D board, GPU drawing (old)" "$work/driver-3d.js" VELMORA_RENDERER=hardware

@@ -8,6 +8,13 @@ const ENDED = ['act_victory', 'run_victory', 'run_defeat', 'shop'];
 
 test('mouse: act 1 plays to its outcome without console errors', { timeout: 300000 }, async () => {
   await withPlayPage('&campaign=demo_3', async ({ page, errors, log }) => {
+    // A single-player game: no request goes to a service or to another origin while it is played.
+    const origin = new URL(page.url()).origin;
+    const offsite = [];
+    page.on('request', (r) => {
+      const u = new URL(r.url());
+      if (u.pathname.startsWith('/api/') || (/^https?:$/.test(u.protocol) && u.origin !== origin)) offsite.push(r.url());
+    });
     // The menu opens from the avatar and its settings answer clicks.
     await page.click('[data-action="menu"]');
     // Profile: the token cycles to the next model and the name is kept, both for the next visit.
@@ -37,6 +44,7 @@ test('mouse: act 1 plays to its outcome without console errors', { timeout: 3000
     assert.ok(result.plays >= 3);
     assert.deepEqual(errors, []);
     assert.deepEqual(log.errors, []);
+    assert.deepEqual(offsite, []);
   });
 });
 

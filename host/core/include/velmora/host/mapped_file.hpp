@@ -11,7 +11,9 @@ namespace velmora::host {
 
 // A regular file mapped read-only into memory. The pages come from the page cache and are
 // shared with every other mapping of the file, so serving a picture costs no copy and no
-// private memory; the mapping lives as long as the last owner.
+// private memory; the mapping lives as long as the last owner. A file replaced by renaming
+// another onto it keeps serving its old bytes; one truncated in place while mapped would fault
+// on access, which is why media is only ever replaced whole.
 class MappedFile {
 public:
     MappedFile(const MappedFile&) = delete;

@@ -63,7 +63,11 @@ const page = String.raw`
       result.failures = stats.failures;
       result.usPerCommand = result.simMedianMs * 1000 / stats.commands;
     }
-    result.frameMedianMs = median(await frames(12));
+    result.frameMedianMs = median(await frames(30));
+    var bridge = [];
+    for (var k = 0; k < 20; k++) { var b0 = performance.now(); await invoke('steam_get_runtime_info', {}); bridge.push(performance.now() - b0); }
+    result.bridgeMs = median(bridge);
+    result.board = (document.querySelector('[data-board-kind]') || { getAttribute: function () { return null; } }).getAttribute('data-board-kind');
     await write('bench_tier_ready.json', result);
     var end = Date.now() + 60000;
     while (Date.now() < end && await invoke('steam_cloud_read', { fileName: 'bench_go.json' }) === null) await sleep(100);

@@ -21,7 +21,9 @@ node -e '
   const split = native.benchmarks.filter((b) => b.name.startsWith("BM_Split") || b.name.endsWith("JsonTree"));
   for (const b of split) console.log(`  native ${b.name.replace(/^BM_/, "")}: ${b.real_time.toFixed(2)} us`);
 '
+# A benchmark that fails or runs slow reports so and the others still run: the figures are the result.
 for extra in bench/*.extra.sh; do
-  [ -e "$extra" ] && bash "$extra"
+  [ -e "$extra" ] || continue
+  bash "$extra" || echo "[bench] $(basename "$extra" .extra.sh): ended with status $? (its figures above may be partial)"
 done
 true

@@ -60,6 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   req.path = std::string(request);
   const HttpResponse response = handleAssetRequest(req, {assets});
   FUZZ_CHECK(response.status == 200 || response.status == 404, "asset answer neither found nor not found");
-  FUZZ_CHECK(response.body != "secret", "a secret beside the asset folder was served");
+  FUZZ_CHECK(response.bodyBytes() != "secret", "a secret beside the asset folder was served");
   return 0;
 }

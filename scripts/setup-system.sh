@@ -9,7 +9,8 @@ PACKAGES=(
   nlohmann-json3-dev libbrotli-dev brotli
   emscripten node-acorn
   clang-14 libclang-rt-14-dev
-  libwebkit2gtk-4.1-dev xvfb xauth openbox dbus
+  libwebkit2gtk-4.1-dev libegl-dev libgles-dev xvfb xauth openbox dbus
+  dpkg-dev appstream
   chromium
   librsvg2-bin lame fonts-dejavu-core
   fonts-noto-color-emoji fonts-noto-cjk

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every suite: native (ctest, host smoke test
 # under Xvfb included), Vitest, the WebAssembly module in Node, the browser
-# tests in Chromium and the headless act soak. Ends with "N passed, N failed".
+# tests in Chromium, the headless act soak, the fuzz targets briefly and the
+# Debian package. Ends with "N passed, N failed".
 set -uo pipefail
 cd "$(dirname "$0")/.."
 if ! ./scripts/build.sh; then
@@ -88,6 +89,9 @@ echo "[test] fuzz targets (briefly)"
 fuzz_targets=$(grep -cE '^\[fuzz\] [a-z_]+: ' build/test-results/fuzz.txt)
 fuzz_found=$(grep -cE '^\[fuzz\] [a-z_]+: FINDING' build/test-results/fuzz.txt)
 if [ "$fuzz_targets" -eq 0 ]; then add 0 1; else add $((fuzz_targets - fuzz_found)) "$fuzz_found"; fi
+
+echo "[test] Debian package (built, installed into a fresh root, removed)"
+run_node_tests package tests/package/
 
 echo "$PASSED passed, $FAILED failed"
 [ "$FAILED" -eq 0 ]

@@ -103,6 +103,9 @@ host::Result<void> setUpWindow(platform::Shell& shell, host::SteamState& state, 
     shell.setNavigationFilter([devOrigin](std::string_view url) { return host::isNavigationAllowed(url, devOrigin); });
     shell.addUserScript(host::buildInitScript(context.config), platform::ScriptTime::DocumentStart);
     shell.addUserScript(host::buildBridgeScript(), platform::ScriptTime::DocumentStart);
+    if (const std::string render = host::buildRenderScript(shell.softwareGl()); !render.empty()) {
+        shell.addUserScript(render, platform::ScriptTime::DocumentStart);
+    }
     if (options.runScript) {
         shell.addUserScript(*options.runScript, platform::ScriptTime::DocumentStart);
     }

@@ -17,6 +17,7 @@ protected:
         writeFile(assets / "models/Thing.GLB", "glTF");
         writeFile(assets / "data/x.gltf", "{}");
         writeFile(assets / "a%20b.png", "literal percent");
+        writeFile(assets / "with space.png", "spaced");
         fs::create_directories(assets / "folder.png");
         writeFile(root.path() / "secret.txt", "secret");
         fs::create_symlink(root.path() / "secret.txt", assets / "link.png");
@@ -37,7 +38,22 @@ TEST_F(HostAssetProtocolTest, PathMapping) {
     const Case cases[] = {
         {"/cards/backgrounds_fantasy/bg_cosmic.png?v=5", "cards/backgrounds_fantasy/bg_cosmic.png"},
         {"///models/Thing.GLB", "models/Thing.GLB"},
-        {"/a%20b.png", "a%20b.png"},  // no percent-decoding
+        // Escapes are decoded once; nothing decoded may leave the folder.
+        {"/with%20space.png", "with space.png"},
+        {"/with space.png", "with space.png"},
+        {"/a%2520b.png", "a%20b.png"},
+        {"/a%20b.png", std::nullopt},  // that is "a b.png"
+        {"/cards/backgrounds_fantasy/bg%5Fcosmic.png", "cards/backgrounds_fantasy/bg_cosmic.png"},
+        {"/%2e%2e/secret.txt", std::nullopt},
+        {"/.%2E/secret.txt", std::nullopt},
+        {"/%252e%252e/secret.txt", std::nullopt},
+        {"/cards%2fbackgrounds_fantasy%2Fbg_cosmic.png", std::nullopt},
+        {"/x%2F..%2Fsecret.txt", std::nullopt},
+        {"/a%5Cb.png", std::nullopt},
+        {"/C%3A/Windows/win.ini", std::nullopt},
+        {"/with%00space.png", std::nullopt},
+        {"/bad%zz.png", std::nullopt},
+        {"/trailing%2", std::nullopt},
         {"/", std::nullopt},
         {"", std::nullopt},
         {"/?v=1", std::nullopt},
@@ -50,7 +66,6 @@ TEST_F(HostAssetProtocolTest, PathMapping) {
         {"/x/secret.png", std::nullopt}, // through a linked folder outside
         {"/inner/backgrounds_fantasy/bg_cosmic.png", "inner/backgrounds_fantasy/bg_cosmic.png"},  // linked, inside
         {"/missing.png", std::nullopt},
-        {"/a b.png", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto mapped = mapAssetPath(assets, c.requestPath);
@@ -91,15 +106,30 @@ TEST(HostAssetMime, ByExtensionWithoutRegardToCase) {
 TEST_F(HostAssetProtocolTest, ServesFilesWithTheirHeaders) {
     const auto response = handleAssetRequest({"GET", "/cards/backgrounds_fantasy/bg_cosmic.png"}, {assets});
     EXPECT_EQ(response.status, 200);
-    EXPECT_EQ(response.body, "PNGDATA");
+    EXPECT_EQ(response.bodyBytes(), "PNGDATA");
     EXPECT_EQ(response.header("Content-Type"), "image/png");
     EXPECT_EQ(response.header("access-control-allow-origin"), "*");
     EXPECT_EQ(response.header("cache-control"), "public, max-age=31536000, immutable");
 
     // Every method other than OPTIONS is a read; HEAD gets the body as well.
-    EXPECT_EQ(handleAssetRequest({"HEAD", "/models/Thing.GLB"}, {assets}).body, "glTF");
+    EXPECT_EQ(handleAssetRequest({"HEAD", "/models/Thing.GLB"}, {assets}).bodyBytes(), "glTF");
+    EXPECT_EQ(handleAssetRequest({"GET", "/with%20space.png"}, {assets}).bodyBytes(), "spaced");
     EXPECT_EQ(handleAssetRequest({"POST", "/models/Thing.GLB"}, {assets}).header("content-type"),
               "model/gltf-binary");
+}
+
+TEST_F(HostAssetProtocolTest, MappedBodiesStayWholeAfterTheFileChanges) {
+    writeFile(assets / "empty.png", "");
+    const auto empty = handleAssetRequest({"GET", "/empty.png"}, {assets});
+    EXPECT_EQ(empty.status, 200);
+    EXPECT_EQ(empty.bodyBytes(), "");
+
+    // A media file replaced while its answer is still being sent: the answer keeps the old bytes.
+    const auto response = handleAssetRequest({"GET", "/models/Thing.GLB"}, {assets});
+    writeFile(assets / "models/Thing.next", "a newer model");
+    fs::rename(assets / "models/Thing.next", assets / "models/Thing.GLB");
+    fs::remove(assets / "models/Thing.GLB");
+    EXPECT_EQ(response.bodyBytes(), "glTF");
 }
 
 TEST_F(HostAssetProtocolTest, FailuresAreAll404) {
@@ -111,7 +141,7 @@ TEST_F(HostAssetProtocolTest, FailuresAreAll404) {
     for (const auto& [path, folders] : cases) {
         const auto response = handleAssetRequest({"GET", std::string(path)}, folders ? *folders : std::vector{assets});
         EXPECT_EQ(response.status, 404) << path;
-        EXPECT_EQ(response.body, "Asset not found");
+        EXPECT_EQ(response.bodyBytes(), "Asset not found");
         EXPECT_EQ(response.header("access-control-allow-origin"), "*");
         EXPECT_EQ(response.header("content-type"), std::nullopt);
     }

@@ -60,3 +60,14 @@ TEST(HostPageScripts, ADevelopmentServerOriginIsAllowedOnlyWhenGiven) {
 
 }  // namespace
 }  // namespace velmora::host
+
+namespace velmora::host {
+namespace {
+
+TEST(HostPageScripts, SoftwareGlIsPassedToThePageOnlyWhenTrue) {
+    EXPECT_EQ(buildRenderScript(true), "window.__VELMORA_SOFTWARE_GL__ = true;");
+    EXPECT_EQ(buildRenderScript(false), "");
+}
+
+}  // namespace
+}  // namespace velmora::host

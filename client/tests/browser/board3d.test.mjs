@@ -78,6 +78,19 @@ async function settle(page) {
   }
 }
 
+/** Waits until the camera has come to rest: the space's point on screen stays put for five frames in a row
+ *  (checked every animation frame, so a slow machine only takes longer). */
+async function cameraAtRest(page, spaceId) {
+  await page.evaluate(() => { window.__restKey = null; window.__restFrames = 0; });
+  await page.waitForFunction((id) => {
+    const p = window.__VELMORA_BOARD3D__.screenPointOf(id);
+    const key = `${Math.round(p.x)},${Math.round(p.y)}`;
+    window.__restFrames = window.__restKey === key ? window.__restFrames + 1 : 0;
+    window.__restKey = key;
+    return window.__restFrames >= 5;
+  }, spaceId, { polling: 'raf', timeout: 30000 });
+}
+
 test('3D board: first frame, hops in path order before the landing, inspector and target picks', { timeout: 240000 }, async () => {
   await withPlayPage(SOFTWARE_GL, async (page) => {
     await page.waitForFunction(() => {
@@ -121,7 +134,7 @@ test('3D board: first frame, hops in path order before the landing, inspector an
       window.__VELMORA_BOARD3D__.recentre();
       return space.id;
     });
-    await page.waitForTimeout(600);
+    await cameraAtRest(page, target);
     const point = await page.evaluate((id) => window.__VELMORA_BOARD3D__.screenPointOf(id), target);
     const clickable = await page.evaluate(() => {
       const s = window.__VELMORA_BOARD3D__.game;
@@ -150,7 +163,7 @@ test('3D board: first frame, hops in path order before the landing, inspector an
       s.setPlayerPendingAction('p1', { type: 'selectTarget', targetType: 'space', cardId: 'wands_1' });
     });
     await page.waitForSelector('.b3d-pick', { state: 'attached', timeout: 10000 });
-    await page.waitForTimeout(400);
+    await cameraAtRest(page, tile.id);
     const again = await page.evaluate((id) => {
       const p = window.__VELMORA_BOARD3D__.screenPointOf(id);
       return document.elementFromPoint(p.x, p.y)?.tagName === 'CANVAS' ? p : null;

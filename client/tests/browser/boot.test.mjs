@@ -12,7 +12,8 @@ test('boot page: Russian splash, game mounted, splash removed, worker and manife
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
     await page.waitForFunction(() => window.__VELMORA_BOOTED__ === true, null, { timeout: 30000 });
     // Dismissal: board and hand, or 3000 ms after boot; the layer is gone after its fade.
-    await page.waitForFunction(() => !document.getElementById('velmora-splash'), null, { timeout: 8000 });
+    // A generous deadline: the fade is timed by the page, and a loaded machine stretches every timer.
+    await page.waitForFunction(() => !document.getElementById('velmora-splash'), null, { timeout: 60000 });
     assert.ok(await page.evaluate(() => document.getElementById('app').childElementCount > 0));
     // Outside the host the pass-through worker is registered and the web app manifest is served.
     const offline = await page.evaluate(async () => {

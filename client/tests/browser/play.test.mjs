@@ -8,6 +8,13 @@ const ENDED = ['act_victory', 'run_victory', 'run_defeat', 'shop'];
 
 test('mouse: act 1 plays to its outcome without console errors', { timeout: 300000 }, async () => {
   await withPlayPage('&campaign=demo_3', async ({ page, errors, log }) => {
+    // A single-player game: no request goes to a service or to another origin while it is played.
+    const origin = new URL(page.url()).origin;
+    const offsite = [];
+    page.on('request', (r) => {
+      const u = new URL(r.url());
+      if (u.pathname.startsWith('/api/') || (/^https?:$/.test(u.protocol) && u.origin !== origin)) offsite.push(r.url());
+    });
     // The menu opens from the avatar and its settings answer clicks.
     await page.click('[data-action="menu"]');
     // Profile: the token cycles to the next model and the name is kept, both for the next visit.
@@ -37,6 +44,7 @@ test('mouse: act 1 plays to its outcome without console errors', { timeout: 3000
     assert.ok(result.plays >= 3);
     assert.deepEqual(errors, []);
     assert.deepEqual(log.errors, []);
+    assert.deepEqual(offsite, []);
   });
 });
 
@@ -85,11 +93,14 @@ test('gamepad: the pad moves the selection, reverses, plays, and opens and close
       Object.defineProperty(navigator, 'getGamepads', { value: () => [pad], configurable: true });
       window.dispatchEvent(new Event('gamepadconnected'));
     });
+    // The page polls the pad once per animation frame: two frames later it has seen the change,
+    // however slow the machine.
+    const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     const press = async (button) => {
       await page.evaluate((b) => { window.__testPad.buttons[b] = { pressed: true, touched: true, value: 1 }; }, button);
-      await page.waitForTimeout(120);
+      await frames();
       await page.evaluate((b) => { window.__testPad.buttons[b] = { pressed: false, touched: false, value: 0 }; }, button);
-      await page.waitForTimeout(120);
+      await frames();
     };
     await page.waitForSelector('.hand:not(.hand--dimmed):not(.hand--rival) .hand__slot');
     await press(15); // right: the first card

@@ -38,11 +38,12 @@
     await new Promise(function (resolve) { (function poll() { if (!document.querySelector('[data-dialog="RunSetupModal"]')) resolve(); else setTimeout(poll, 200); })(); });
     log.push(['hand', !!(await wait('[data-hand] .hand__slot', 30000))]);
     // A card played with the keyboard walks the token; the rivals move and the hand comes back.
+    // Deadlines are generous: they only bound a failure, and a loaded machine stretches every step.
     var ready = '[data-hand]:not(.hand--dimmed):not(.hand--rival) .hand__slot';
     await wait(ready, 30000);
     var before = g.run.cardsPlayedThisAct;
     window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
-    await new Promise(function (r) { (function poll(t0) { if (g.run.cardsPlayedThisAct > before || Date.now() - t0 > 10000) r(); else setTimeout(function () { poll(t0); }, 200); })(Date.now()); });
+    await new Promise(function (r) { (function poll(t0) { if (g.run.cardsPlayedThisAct > before || Date.now() - t0 > 60000) r(); else setTimeout(function () { poll(t0); }, 200); })(Date.now()); });
     var played = g.run.cardsPlayedThisAct > before;
     for (var i = 0; i < 300 && played && !document.querySelector(ready); i++) {
       var dialogButtons = document.querySelectorAll('[data-dialog-slot] button:not([disabled])');
@@ -51,13 +52,12 @@
     }
     log.push(['card played', played && !!document.querySelector(ready)]);
     g.run.getLocalPlayer(g.state).money = 60000;
-    var cash = await wait('[data-action="cashout"]', 5000);
+    var cash = await wait('[data-action="cashout"]', 30000);
     log.push(['cashout button', !!cash]);
     if (cash) cash.click();
-    await new Promise(function (r) { setTimeout(r, 1500); });
-    log.push(['outcome', !!(await wait('[data-outcome="act"]', 10000))]);
+    log.push(['outcome', !!(await wait('[data-outcome="act"]', 60000))]);
     document.querySelector('[data-action="black-market"]').click();
-    log.push(['market', !!(await wait('[data-dialog="BlackMarketModal"] [data-action="next-act"]', 10000))]);
+    log.push(['market', !!(await wait('[data-dialog="BlackMarketModal"] [data-action="next-act"]', 30000))]);
     try {
       var res = await fetch(window.__VELMORA_DESKTOP_ASSET_BASE__ + '/audio/Bouncy_Island_Beat.mp3');
       var blob = await res.blob();

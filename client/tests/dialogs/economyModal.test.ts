@@ -117,7 +117,7 @@ describe('EconomyModal', () => {
     await w.get('[data-action="confirm"]').trigger('click');
     expect(t.state.getPlayer('p1')!.money).toBe(2400);
     expect(localStorage.getItem('velmora_quest_invest_1')).toBe('1');
-    expect(posts).toContain('/api/season/sync'); // offline: the failure is harmless
+    expect(posts).toEqual([]); // no season service: nothing leaves the machine
     w.unmount();
     const again = open(t, prompt({ type: 'buyPropertyDialog', spaceId: space.id, amount: 500 }));
     await again.get('[data-action="confirm"]').trigger('click');

@@ -11,7 +11,8 @@ import RoguelikeOutcomeModal from '../../ui/dialogs/modals/RoguelikeOutcomeModal
 import RunHistoryModal from '../../ui/dialogs/modals/RunHistoryModal.vue';
 import RunSetupModal from '../../ui/dialogs/modals/RunSetupModal.vue';
 import { deckFan } from '../../ui/dialogs/parts/cards';
-import { feedbackBody, sendFeedback } from '../../ui/dialogs/parts/feedback';
+import { feedbackBody } from '../../ui/dialogs/parts/feedback';
+import { FEEDBACK_STORAGE_KEY } from '../../platform/feedback/feedbackNotes';
 import { chartPoints, historyTotals } from '../../ui/dialogs/parts/historyStats';
 import { composeShareText } from '../../ui/dialogs/parts/share';
 import { confirmDialog } from '../../ui/input/dialogFocus';
@@ -255,22 +256,27 @@ describe('pad confirm without a focus', () => {
 describe('QuickFeedbackModal', () => {
   afterEach(() => { document.body.innerHTML = ''; });
 
-  it('builds the note and treats every failure as a failed send', async () => {
+  it('builds the note, keeps it in this browser without any request and offers it to copy', async () => {
     const body = feedbackBody({ userId: 'p1', nickname: ' ', rating: 9, tags: ['fun', 'bug'], comment: ' hi ', source: 'outcome', act: 3, turn: 12 });
     expect(body).toEqual({ user_id: 'p1', rating: 5, tags: ['好玩 (Fun)', '有 Bug (Found a bug)'], comment: 'hi', source: 'outcome_act3_t12', channel_source: 'desktop' });
-    expect(await sendFeedback({ userId: 'p1', nickname: '', rating: 3, tags: [], comment: '', source: 'menu', act: 1, turn: 0 },
-      (async () => { throw new Error('offline'); }) as typeof fetch)).toBe(false);
-    expect(await sendFeedback({ userId: 'p1', nickname: '', rating: 3, tags: [], comment: '', source: 'menu', act: 1, turn: 0 },
-      (async () => new Response('', { status: 503 })) as typeof fetch)).toBe(false);
 
-    vi.stubGlobal('fetch', async () => { throw new Error('offline'); });
+    localStorage.removeItem(FEEDBACK_STORAGE_KEY);
+    const requests: unknown[] = [];
+    vi.stubGlobal('fetch', async (url: unknown) => { requests.push(url); throw new Error('offline'); });
     const t = makeTable();
     const w = mount(QuickFeedbackModal, { props: { game: game(t), entry: 'menu' }, attachTo: document.body });
     await w.get('[data-star="2"]').trigger('click');
     expect(w.text()).toContain('Rough edges');
+    await w.get('textarea').setValue('the shop was confusing');
     await w.get('[data-action="send"]').trigger('click');
     await flushPromises();
-    expect(w.get('[data-toast]').text()).toBe('Connection hiccup — please tap Send once more!');
+    expect(requests).toEqual([]);
+    expect(w.get('[data-saved-where]').text()).toBe("Saved on this computer: this browser's local storage");
+    expect(JSON.parse(w.get('[data-note-text]').element.getAttribute('value') ?? (w.get('[data-note-text]').element as HTMLTextAreaElement).value))
+      .toMatchObject({ rating: 2, comment: 'the shop was confusing' });
+    const saved = JSON.parse(localStorage.getItem(FEEDBACK_STORAGE_KEY)!);
+    expect(saved).toHaveLength(1);
+    expect(saved[0]).toMatchObject({ rating: 2, comment: 'the shop was confusing', source: 'menu_act1_t0' });
     vi.unstubAllGlobals();
   });
 });

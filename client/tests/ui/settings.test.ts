@@ -22,6 +22,18 @@ describe('settings', () => {
     expect(parseSettings(null, defaultSettings(true)).reducedMotion).toBe(true);
   });
 
+  it('the lite board is the default only where the desktop host reports software GL; a stored choice wins', () => {
+    const g = globalThis as { __VELMORA_SOFTWARE_GL__?: unknown };
+    expect(defaultSettings(false).liteBoard).toBe(false);
+    g.__VELMORA_SOFTWARE_GL__ = true;
+    try {
+      expect(defaultSettings(false).liteBoard).toBe(true);
+      expect(parseSettings('{"liteBoard":false}', defaultSettings(false)).liteBoard).toBe(false);
+    } finally {
+      delete g.__VELMORA_SOFTWARE_GL__;
+    }
+  });
+
   it('shake needs its switch and no reduced motion; waits follow the speed and shorten with reduced motion', () => {
     expect(shakeAllowed({ ...base, screenShake: true })).toBe(true);
     expect(shakeAllowed({ ...base, screenShake: false })).toBe(false);

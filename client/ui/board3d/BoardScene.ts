@@ -551,6 +551,8 @@ export class BoardScene {
 }
 
 function isSoftwareRenderer(renderer: WebGLRenderer): boolean {
+  // WebKit masks the renderer's name from pages; the desktop host asks GL itself and says so.
+  if ((globalThis as { __VELMORA_SOFTWARE_GL__?: unknown }).__VELMORA_SOFTWARE_GL__ === true) return true;
   try {
     const gl = renderer.getContext();
     const info = gl.getExtension('WEBGL_debug_renderer_info');

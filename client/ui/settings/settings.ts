@@ -31,8 +31,15 @@ function systemPrefersReducedMotion(): boolean {
   }
 }
 
-export function defaultSettings(prefersReduced = systemPrefersReducedMotion()): UiSettings {
-  return { reducedMotion: prefersReduced, screenShake: true, textScale: 100, suitMarks: false, animSpeed: 1, liteBoard: false, hideLandmarks: false, isDevMode: false };
+/** The desktop host found no GPU (its GL is a software rasteriser). */
+function hostSoftwareGl(): boolean {
+  return (globalThis as { __VELMORA_SOFTWARE_GL__?: unknown }).__VELMORA_SOFTWARE_GL__ === true;
+}
+
+/** Without a GPU the window spends several frame budgets on each 3D board frame (and the page waits for it),
+ *  so the lite board is the default there; the menu still offers the 3D board. */
+export function defaultSettings(prefersReduced = systemPrefersReducedMotion(), softwareGl = hostSoftwareGl()): UiSettings {
+  return { reducedMotion: prefersReduced, screenShake: true, textScale: 100, suitMarks: false, animSpeed: 1, liteBoard: softwareGl, hideLandmarks: false, isDevMode: false };
 }
 
 /** Reads a stored record; unknown or malformed fields keep their defaults. */

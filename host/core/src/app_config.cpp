@@ -25,8 +25,11 @@ std::optional<std::filesystem::path> buildTimeAppIdFolder() {
 }
 
 std::optional<std::filesystem::path> buildTimeAssetFolder() {
-#ifdef VELMORA_HOST_DEV_ASSET_DIR
+#if defined(VELMORA_HOST_DEV_ASSET_DIR)
     return std::filesystem::path(VELMORA_HOST_DEV_ASSET_DIR);
+#elif defined(VELMORA_HOST_INSTALLED_ASSET_DIR)
+    // A system package keeps the media under /usr/share, not beside the executable in /usr/bin.
+    return std::filesystem::path(VELMORA_HOST_INSTALLED_ASSET_DIR);
 #else
     return std::nullopt;
 #endif

@@ -3,7 +3,9 @@
 #include <system_error>
 
 #include "velmora/host/app_config.hpp"
-#include "velmora/host/file_io.hpp"
+#include "velmora/host/frontend.hpp"
+#include "velmora/host/mapped_file.hpp"
+#include "velmora/host/text.hpp"
 
 namespace velmora::host {
 namespace {
@@ -25,7 +27,7 @@ constexpr MimeEntry kAssetMimeTypes[] = {
 HttpResponse notFound() {
     return HttpResponse{.status = 404,
                         .headers = {{"access-control-allow-origin", "*"}},
-                        .body = "Asset not found"};
+                        .body = "Asset not found", .mappedBody = nullptr};
 }
 
 // Both paths are canonical, so a component-wise prefix test is exact.
@@ -71,12 +73,24 @@ std::optional<fs::path> findAssetFolder(const std::vector<fs::path>& candidates)
 }
 
 std::optional<fs::path> mapAssetPath(const fs::path& folder, std::string_view requestPath) {
-    std::string_view rest = requestPath.substr(0, requestPath.find('?'));
-    while (!rest.empty() && rest.front() == '/') {
-        rest.remove_prefix(1);
+    std::string_view raw = requestPath.substr(0, requestPath.find('?'));
+    while (!raw.empty() && raw.front() == '/') {
+        raw.remove_prefix(1);
     }
+    // An escaped separator cannot be part of a file name, so it names no file; refusing it
+    // before decoding keeps "%2f" from building a path the checks below never saw as such.
+    const std::string lowered = asciiLower(raw);
+    if (lowered.find("%2f") != std::string::npos || lowered.find("%5c") != std::string::npos) {
+        return std::nullopt;
+    }
+    // Decoded once: "%20" is a space, "%2e%2e" is ".." and refused below; "%252e" stays "%2e".
+    const auto decoded = percentDecode(raw);
+    if (!decoded) {
+        return std::nullopt;
+    }
+    const std::string_view rest = *decoded;
     if (rest.empty() || rest.find("..") != std::string_view::npos ||
-        rest.find_first_of("\\:") != std::string_view::npos) {
+        rest.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos) {
         return std::nullopt;
     }
     fs::path file = folder / fs::path(rest);
@@ -115,7 +129,7 @@ HttpResponse handleAssetRequest(const HttpRequest& request, const std::vector<fs
                             .headers = {{"access-control-allow-origin", "*"},
                                         {"access-control-allow-methods", "GET, HEAD, OPTIONS"},
                                         {"access-control-allow-headers", "*"}},
-                            .body = {}};
+                            .body = {}, .mappedBody = nullptr};
     }
     const auto folder = findAssetFolder(folderCandidates);
     if (!folder) {
@@ -125,15 +139,17 @@ HttpResponse handleAssetRequest(const HttpRequest& request, const std::vector<fs
     if (!file) {
         return notFound();
     }
-    auto bytes = readFileBytes(*file);
-    if (!bytes) {
+    // Mapped, not read: the body is the page cache's own pages, shared and never copied.
+    auto mapped = MappedFile::open(*file);
+    if (!mapped) {
         return notFound();
     }
     return HttpResponse{.status = 200,
                         .headers = {{"content-type", assetMimeType(*file)},
                                     {"access-control-allow-origin", "*"},
                                     {"cache-control", "public, max-age=31536000, immutable"}},
-                        .body = std::move(bytes).value()};
+                        .body = {},
+                        .mappedBody = std::move(mapped).value()};
 }
 
 }  // namespace velmora::host

@@ -61,7 +61,7 @@ std::string pagePath(std::string_view page) {
 HttpResponse notFound() {
     return HttpResponse{.status = 404,
                         .headers = {{"content-type", "text/plain; charset=utf-8"}},
-                        .body = "Not found"};
+                        .body = "Not found", .mappedBody = nullptr};
 }
 
 }  // namespace
@@ -144,12 +144,12 @@ HttpResponse handleFrontendRequest(EmbeddedFrontend frontend, const HttpRequest&
     if (!bytes) {
         return HttpResponse{.status = 500,
                             .headers = {{"content-type", "text/plain; charset=utf-8"}},
-                            .body = bytes.error()};
+                            .body = bytes.error(), .mappedBody = nullptr};
     }
     // The page may change with every build of the executable; never let a cached copy win.
     return HttpResponse{.status = 200,
                         .headers = {{"content-type", frontendContentType(*path)}, {"cache-control", "no-cache"}},
-                        .body = std::move(bytes).value()};
+                        .body = std::move(bytes).value(), .mappedBody = nullptr};
 }
 
 }  // namespace velmora::host

@@ -1,8 +1,13 @@
 #include "velmora/host/http.hpp"
 
+#include "velmora/host/mapped_file.hpp"
 #include "velmora/host/text.hpp"
 
 namespace velmora::host {
+
+std::string_view HttpResponse::bodyBytes() const {
+    return mappedBody ? mappedBody->bytes() : std::string_view(body);
+}
 
 std::optional<std::string> HttpResponse::header(std::string_view name) const {
     const std::string wanted = asciiLower(name);

@@ -7,6 +7,10 @@ std::string buildInitScript(const AppConfig& config) {
            "';";
 }
 
+std::string buildRenderScript(bool softwareGl) {
+    return softwareGl ? "window.__VELMORA_SOFTWARE_GL__ = true;" : "";
+}
+
 std::string buildBridgeScript() {
     // The native side answers with JSON text, parsed here, so object member order survives.
     const std::string handler(kBridgeHandlerName);

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "velmora/host/commands.hpp"
+#include "velmora/host/mapped_file.hpp"
+#include "velmora/host/render_mode.hpp"
+#include "gl_probe.hpp"
 #include "velmora/host/platform/shell.hpp"
 
 namespace velmora::host::platform {
@@ -17,15 +20,38 @@ namespace {
 // Delay between answering desktop_quit_app and leaving the loop, so the answer reaches the page.
 constexpr guint kQuitDelayMs = 100;
 
+// Requests answered at once on worker threads: mapping a file or decompressing a module never
+// waits behind the event loop, and a slow file never holds up the window.
+constexpr gint kSchemeWorkers = 4;
+
 struct SchemeSlot {
     SchemeHandler handler;
 };
 
+// One request on its way from the event loop to a worker and back.
+struct SchemeJob {
+    WebKitURISchemeRequest* request;
+    const SchemeSlot* slot;
+    HttpRequest incoming;
+    HttpResponse response;
+};
+
 void deleteString(gpointer data) { delete static_cast<std::string*>(data); }
+void deleteMapping(gpointer data) { delete static_cast<std::shared_ptr<const MappedFile>*>(data); }
+
+// The body without a copy: a mapped file stays mapped until WebKit lets go of the bytes.
+GBytes* bodyBytes(HttpResponse& response) {
+    if (response.mappedBody) {
+        const std::string_view bytes = response.mappedBody->bytes();
+        auto* owner = new std::shared_ptr<const MappedFile>(std::move(response.mappedBody));
+        return g_bytes_new_with_free_func(bytes.data(), bytes.size(), deleteMapping, owner);
+    }
+    auto* body = new std::string(std::move(response.body));
+    return g_bytes_new_with_free_func(body->data(), body->size(), deleteString, body);
+}
 
 void finishSchemeRequest(WebKitURISchemeRequest* request, HttpResponse response) {
-    auto* body = new std::string(std::move(response.body));
-    GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(), deleteString, body);
+    GBytes* bytes = bodyBytes(response);
     GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
     WebKitURISchemeResponse* answer =
         webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
@@ -47,12 +73,41 @@ void finishSchemeRequest(WebKitURISchemeRequest* request, HttpResponse response)
     g_bytes_unref(bytes);
 }
 
+// Back on the event loop: WebKit's request objects belong to it.
+gboolean finishJobOnLoop(gpointer data) {
+    std::unique_ptr<SchemeJob> job(static_cast<SchemeJob*>(data));
+    finishSchemeRequest(job->request, std::move(job->response));
+    g_object_unref(job->request);
+    return G_SOURCE_REMOVE;
+}
+
+void runJob(gpointer data, gpointer) {
+    auto* job = static_cast<SchemeJob*>(data);
+    job->response = job->slot->handler(job->incoming);
+    g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, finishJobOnLoop, job, nullptr);
+}
+
+GThreadPool* schemeWorkers() {
+    static GThreadPool* pool = g_thread_pool_new(runJob, nullptr, kSchemeWorkers, FALSE, nullptr);
+    return pool;
+}
+
 void onSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
     const auto* slot = static_cast<const SchemeSlot*>(data);
     const char* method = webkit_uri_scheme_request_get_http_method(request);
     const char* path = webkit_uri_scheme_request_get_path(request);
-    HttpRequest incoming{.method = method != nullptr ? method : "GET", .path = path != nullptr ? path : ""};
-    finishSchemeRequest(request, slot->handler(incoming));
+    auto* job = new SchemeJob{
+        .request = WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)),
+        .slot = slot,
+        .incoming = {.method = method != nullptr ? method : "GET", .path = path != nullptr ? path : ""},
+        .response = {}};
+    GError* error = nullptr;
+    if (g_thread_pool_push(schemeWorkers(), job, &error) == FALSE) {
+        // No worker thread: answer here instead.
+        g_clear_error(&error);
+        job->response = slot->handler(job->incoming);
+        finishJobOnLoop(job);
+    }
 }
 
 std::string messageText(JSCValue* value) {
@@ -70,7 +125,8 @@ std::string messageText(JSCValue* value) {
 
 class WebKitGtkShell final : public Shell {
 public:
-    explicit WebKitGtkShell(const ShellOptions& options) : consoleToStdout_(options.consoleToStdout) {
+    WebKitGtkShell(const ShellOptions& options, bool softwareGl)
+        : consoleToStdout_(options.consoleToStdout), softwareGl_(softwareGl) {
         WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
             "base-data-directory", options.webDataDir.c_str(), "base-cache-directory",
             options.webCacheDir.c_str(), nullptr);
@@ -168,6 +224,8 @@ public:
         return exitCode_;
     }
 
+    bool softwareGl() const override { return softwareGl_; }
+
     Result<bool> isFullscreen() override {
         if (window_ == nullptr) {
             return Error{"the window is not open"};
@@ -264,6 +322,7 @@ private:
     }
 
     bool consoleToStdout_;
+    bool softwareGl_;
     WebKitWebContext* context_ = nullptr;
     WebKitUserContentManager* contentManager_ = nullptr;
     GMainLoop* loop_ = nullptr;
@@ -275,6 +334,18 @@ private:
     bool fullscreen_ = false;
     int exitCode_ = 0;
 };
+
+// Which renderer draws GL here, asked before the web context exists so that its environment,
+// which the web process inherits, can still be set.
+GlRenderer detectRenderer() {
+    const auto forced = forcedRenderer(g_getenv("VELMORA_RENDERER"));
+    const GlRenderer renderer = forced ? *forced : classifyRenderer(probeGlRenderer());
+    if (!renderSettingsFor(renderer).dmabufRenderer) {
+        // No GPU buffers to share: without this WebKit first waits for them at start.
+        g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", FALSE);
+    }
+    return renderer;
+}
 
 }  // namespace
 
@@ -288,7 +359,8 @@ Result<std::unique_ptr<Shell>> createShell(const ShellOptions& options) {
     if (gtk_init_check(nullptr, nullptr) == FALSE) {
         return Error{"cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)"};
     }
-    return std::unique_ptr<Shell>(std::make_unique<WebKitGtkShell>(options));
+    const GlRenderer renderer = detectRenderer();
+    return std::unique_ptr<Shell>(std::make_unique<WebKitGtkShell>(options, renderer != GlRenderer::Hardware));
 }
 
 }  // namespace velmora::host::platform

@@ -1,5 +1,6 @@
 // One-time investment quests of this device: the first investment, the first co-venture and the first
-// level-2 landmark each pay once, remember it in local storage and report the milestone.
+// level-2 landmark each pay once, remember it in local storage and announce the milestone in the page
+// (no season service exists, so nothing is posted anywhere).
 import type { GameState } from '../../../core/state/GameState';
 import type { ClientPlayer } from '../../../core/state/types';
 
@@ -68,23 +69,5 @@ export function grantQuest(state: GameState, player: ClientPlayer, q: QuestGrant
   } catch {
     // no window
   }
-  void reportMilestone(state, player, q.id);
-}
-
-/** Tells the season service; nothing serves it in the desktop build, so every failure is ignored. */
-async function reportMilestone(state: GameState, player: ClientPlayer, milestone: string): Promise<void> {
-  if (typeof fetch !== 'function' || typeof location === 'undefined' || !/^https?:/.test(location.protocol)) return;
-  try {
-    const token = storage()?.getItem('velmora_auth_token');
-    await fetch('/api/season/sync', {
-      method: 'POST',
-      headers: { 'content-type': 'application/json', ...(token ? { authorization: `Bearer ${token}` } : {}) },
-      body: JSON.stringify({
-        user_id: player.id, username: player.name, net_worth: Math.round(player.netWorth ?? player.money), claim_milestone: milestone,
-      }),
-    });
-  } catch {
-    // harmless
-  }
-  void state;
+  void state; // kept for callers: the milestone no longer goes to a season service
 }

@@ -1,5 +1,6 @@
-// Sending a quick note. The address has no service in the desktop build, so any failure is reported as a
-// failed send and nothing else happens.
+// A quick note: composed here, kept on this computer by the platform layer (no service exists to send
+// it to, so nothing goes over the network).
+import { saveFeedbackNote, type SavedFeedback } from '../../../platform/feedback/feedbackNotes';
 
 export const FEEDBACK_TAGS = [
   { id: 'fun', zh: '好玩', en: 'Fun' },
@@ -22,11 +23,6 @@ export interface FeedbackNote {
   turn: number;
 }
 
-function assetBase(): string {
-  const g = globalThis as { __VELMORA_DESKTOP_ASSET_BASE__?: unknown };
-  return typeof g.__VELMORA_DESKTOP_ASSET_BASE__ === 'string' ? g.__VELMORA_DESKTOP_ASSET_BASE__.replace(/\/+$/, '') : '';
-}
-
 export function feedbackBody(n: FeedbackNote): Record<string, unknown> {
   const body: Record<string, unknown> = {
     user_id: n.userId,
@@ -41,15 +37,12 @@ export function feedbackBody(n: FeedbackNote): Record<string, unknown> {
   return body;
 }
 
-/** True only for a success answer. */
-export async function sendFeedback(n: FeedbackNote, fetcher: typeof fetch | undefined = globalThis.fetch): Promise<boolean> {
-  if (typeof fetcher !== 'function') return false;
-  try {
-    const res = await fetcher(`${assetBase()}/api/feedback`, {
-      method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(feedbackBody(n)),
-    });
-    return res.ok;
-  } catch {
-    return false;
-  }
+/** Saves the note locally; says where, or that it could not be saved. */
+export function saveFeedback(n: FeedbackNote): Promise<SavedFeedback> {
+  return saveFeedbackNote(feedbackBody(n));
+}
+
+/** The note as the player can copy it. */
+export function feedbackText(n: FeedbackNote): string {
+  return JSON.stringify(feedbackBody(n), null, 2);
 }

@@ -68,8 +68,9 @@ inline constexpr AppConfig kAppConfig{
 // "velmora-asset://localhost": what the page prefixes its media URLs with.
 [[nodiscard]] std::string assetBase(const AppConfig& config = kAppConfig);
 
-// Development-only folders fixed when the program was built (absent in a release build):
-// where a steam_appid.txt and the loose media folder of the source tree live.
+// Folders fixed when the program was built: in development builds where a steam_appid.txt and
+// the loose media folder of the source tree live; in a system package the media folder's
+// installed place (VELMORA_HOST_MEDIA_DIR). Absent otherwise.
 [[nodiscard]] std::optional<std::filesystem::path> buildTimeAppIdFolder();
 [[nodiscard]] std::optional<std::filesystem::path> buildTimeAssetFolder();
 // True in development builds, which may also show the client from a local development server.

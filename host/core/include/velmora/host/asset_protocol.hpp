@@ -21,9 +21,11 @@ namespace velmora::host {
 [[nodiscard]] std::optional<std::filesystem::path> findAssetFolder(
     const std::vector<std::filesystem::path>& candidates);
 
-// Maps a request path to a regular file inside the folder, refusing anything that could
-// leave it (".." anywhere, "\", ":", a symbolic link to a folder elsewhere) and anything
-// that is not a plain file.
+// Maps a request path to a regular file inside the folder. The path is percent-decoded once
+// ("with%20space.png" names "with space.png"); anything that could leave the folder is
+// refused, before or after decoding (".." or "%2e%2e", an escaped "/" or "\", "\", ":", NUL,
+// a malformed escape, a symbolic link to a folder elsewhere), and so is anything that is not
+// a plain file.
 [[nodiscard]] std::optional<std::filesystem::path> mapAssetPath(const std::filesystem::path& folder,
                                                                  std::string_view requestPath);
 
@@ -31,7 +33,8 @@ namespace velmora::host {
 [[nodiscard]] std::string assetMimeType(const std::filesystem::path& file);
 
 // Answers one request on the asset scheme. The folder is looked up again on every request,
-// so media added while the game runs is found.
+// so media added while the game runs is found; the file is mapped, not read (the response
+// shares its pages). Stateless, so it may run on any thread.
 [[nodiscard]] HttpResponse handleAssetRequest(const HttpRequest& request,
                                               const std::vector<std::filesystem::path>& folderCandidates);
 

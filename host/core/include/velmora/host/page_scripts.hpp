@@ -15,6 +15,11 @@ inline constexpr std::string_view kBridgeHandlerName = "velmora";
 // reads to know it runs inside the host and where its media lives.
 [[nodiscard]] std::string buildInitScript(const AppConfig& config = kAppConfig);
 
+// Tells the page that its WebGL is drawn by a software rasteriser (WebKit masks the renderer's
+// name from the page, so the host, which can ask GL itself, passes it on): the 3D board then
+// draws without shadows and multisampling. Empty when the GL is a GPU's.
+[[nodiscard]] std::string buildRenderScript(bool softwareGl);
+
 // Defines window.__VELMORA_INVOKE__(cmd, args) -> Promise. It resolves with the command's
 // JSON value and rejects with the error text (a plain string).
 [[nodiscard]] std::string buildBridgeScript();

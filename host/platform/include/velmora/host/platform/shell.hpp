@@ -17,7 +17,8 @@
 // this interface; each platform (WebKitGTK here) provides one back end.
 namespace velmora::host::platform {
 
-// Answers one request on a custom scheme; called on the event-loop thread.
+// Answers one request on a custom scheme; called on a worker thread, so it must be thread-safe
+// (the host's handlers are stateless), and the answer is sent from the event loop.
 using SchemeHandler = std::function<HttpResponse(const HttpRequest& request)>;
 
 // Answers one bridge message (JSON text) with JSON text or an error text.
@@ -48,6 +49,8 @@ public:
     virtual Result<void> openWindow(const WindowConfig& window, const std::string& url) = 0;
     // Runs the event loop until the window closes or quit is requested; returns the exit code.
     virtual int run() = 0;
+    // True when GL (and so the page's WebGL) is drawn by a software rasteriser.
+    [[nodiscard]] virtual bool softwareGl() const = 0;
 };
 
 // Creates the platform's shell; fails with a readable text, e.g. when there is no display.

@@ -18,6 +18,7 @@ import { type AscensionTier, clampAscension, getAscensionTier } from './data/asc
 import { DEFAULT_DECK_ID, getStarterDeck, type SealKind, type StarterDeckSpec } from './data/decks';
 import { PLAYSTYLES, type PlaystyleMode } from './data/rivals';
 import { buildPlayCommand } from '../turn/TurnSystem';
+import { quoteFor } from '../interaction/decisionQuotes';
 import { computeLandingPreview, type LandingPreview } from './landingPreview';
 import { computeMetaBonuses, type MetaBonuses, type RunMetaPort } from './meta';
 import { createRunCardInstance } from './runCards';
@@ -571,7 +572,7 @@ export class RoguelikeRunStore {
     const human = this.getLocalPlayer(state);
     if (!human) return null;
     // The engine quotes the very command the play would send; the raw records spare the proxies.
-    const quote = getTurnFlow(state)?.bridge.quoteCommand(state, human.id, buildPlayCommand(card.id, delta, reversed)) ?? null;
+    const quote = quoteFor(state, human.id, buildPlayCommand(card.id, delta, reversed));
     return computeLandingPreview({ board: toRaw(state.board), player: toRaw(human), localizeSpaceName: state.hooks.view.localizeSpaceName, quote },
       card, reversed, delta);
   }

@@ -7,6 +7,7 @@ import type { GameState } from '../state/GameState';
 import type { CardInstance, ClientPlayer, Modifier, PendingAction } from '../state/types';
 import { normalizePendingAction } from './pendingAction';
 import { mergeTexts } from './texts';
+import { noteMoneyChanges } from '../economy/moneyLog';
 import type { CommandResult, GameCommand, WireModifier, WirePlayer } from './types';
 
 export const RESULT_HAND_LIMIT = 3;
@@ -409,6 +410,9 @@ export function handleWasmCommandResult(state: GameState, result: CommandResult,
     }
   }
   if (frenzyChangedMoney) state.sync();
+  noteMoneyChanges(state, command, playerId, moneyEvents.map((e) => ({
+    playerId: String(field(e as Raw, 'playerId', 'player_id') ?? playerId), amount: e.amount,
+  })));
 
   // 13.
   if (moved) state.hooks.view.handleMovePathPranks?.(state, playerId, [...path]);

@@ -44,11 +44,12 @@ export function quoteInvestmentChoices(state: GameState, playerId: string, space
   const names = (id: string | null) => (id ? state.getPlayer(id)?.name ?? id : '');
   const space = state.getSpace(spaceId);
   const pick = state.hooks.view.pickText ?? english;
+  const rent = { level: Math.max(1, space?.level ?? 0), baseRent: Math.max(20, space?.baseRent ?? 0) };
   for (const action of INVESTMENT_ACTIONS) {
     const q = quoteFor(state, playerId, { ResolveInvestment: { space_id: spaceId, action } });
     if (!q) return null;
     const f = figuresOf(action, q, playerId);
-    if (f) f.reason = explainDecision(f, { names, pool: space?.investmentPool ?? 0, pick });
+    if (f) f.reason = explainDecision(f, { names, pool: space?.investmentPool ?? 0, pick, ...rent });
     if (f) out[action] = f;
   }
   return out;
@@ -84,6 +85,9 @@ interface ReasonContext {
   names: (id: string | null) => string;
   pool: number;
   pick: Pick;
+  /** The terms of the visit fee as the space shows them: max(level, 1) and max(base rent, 20). */
+  level?: number;
+  baseRent?: number;
 }
 
 /** The one-line reason of a decision, e.g. "Pass fee to Benny: $287 — pool $2,870 × 10 %". */
@@ -101,7 +105,10 @@ export function explainDecision(f: DecisionFigures, ctx: ReasonContext): string 
       const why = fee === Math.floor(ctx.pool / 10) && ctx.pool > 0
         ? pick(`奖池 ${$(ctx.pool)} × 10 %`, `pool ${$(ctx.pool)} × 10 %`, `фонд ${$(ctx.pool)} × 10 %`, `fondo ${$(ctx.pool)} × 10 %`)
         : fee === 1500 ? pick('上限 $1,500', 'capped at $1,500', 'не более $1,500', 'tope de $1,500')
-          : pick('等级 × 租金', 'level × rent', 'уровень × рента', 'nivel × renta');
+          : ctx.level && ctx.baseRent && ctx.level * ctx.baseRent === fee
+            ? pick(`等级 ${ctx.level} × 租金 ${$(ctx.baseRent)}`, `level ${ctx.level} × rent ${$(ctx.baseRent)}`,
+              `уровень ${ctx.level} × рента ${$(ctx.baseRent)}`, `nivel ${ctx.level} × renta ${$(ctx.baseRent)}`)
+            : pick('你的全部现金', 'all the cash you have', 'все ваши деньги', 'todo tu efectivo');
       return pick(`路过费 ${$(fee)} 付给 ${to} — ${why}`, `Pass fee ${$(fee)} to ${to} — ${why}`,
         `Плата за проход ${$(fee)}: ${to} — ${why}`, `Tarifa de paso ${$(fee)} a ${to} — ${why}`);
     }

@@ -29,6 +29,11 @@ export interface LandingPreview {
   reachable: string[];
   /** The figures come from the engine's quote of the play (not the client's walk). */
   exact: boolean;
+  /** The player's cash change over the play and its landing (a range when a draw decides); 0 without a quote. */
+  moneyMin: number;
+  moneyMax: number;
+  /** The dialog the landing opens, as the engine names it (null: none, or no quote). */
+  dialogType: string | null;
 }
 
 interface Stride {
@@ -117,6 +122,17 @@ function walkOnClient(board: readonly Space[], byId: Map<string, Space>, player:
   return { path, current, stopsAtFork, passesStart, random: false, reachable: [current], fee: null };
 }
 
+/** One line of exactly what the play does: where it ends and what it does to the player's cash. */
+export function previewLine(p: LandingPreview, pick: (zh: string, en: string, ru?: string, es?: string) => string): string {
+  const where = p.isRandom && p.reachable.length > 1
+    ? pick(`${p.reachable.length} 个可能落点`, `${p.reachable.length} possible stops`, `${p.reachable.length} возможных остановок`, `${p.reachable.length} paradas posibles`)
+    : p.targetName;
+  const signed = (n: number) => `${n < 0 ? '-' : '+'}$${formatAmount(Math.abs(n))}`;
+  const cash = !p.exact || (p.moneyMin === 0 && p.moneyMax === 0) ? ''
+    : p.moneyMin === p.moneyMax ? ` · ${signed(p.moneyMin)}` : ` · ${signed(p.moneyMin)} … ${signed(p.moneyMax)}`;
+  return `🎯 ${where}${cash}`;
+}
+
 export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, reversed: boolean, delta: number): LandingPreview | null {
   const { board, player } = ctx;
   const byId = new Map(board.map((s) => [s.id, s] as const));
@@ -171,5 +187,7 @@ export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, r
     cardId: card.cardId, targetId: current, path, steps, isBackwards: backwards, isRandom: random,
     stopsAtFork, passesStart, targetName: shortName(name), ownerStatus, estimatedToll: toll, price,
     summaryEn: en, summaryZh: zh, delta, reversed, reachable: walk.reachable, exact: quoted !== null,
+    moneyMin: quoted ? ctx.quote!.moneyMin : 0, moneyMax: quoted ? ctx.quote!.moneyMax : 0,
+    dialogType: quoted && !random ? ctx.quote!.outcomes[0]?.dialog?.type ?? null : null,
   };
 }

@@ -2,7 +2,7 @@
 import { mount } from '@vue/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import EconomyModal from '../../ui/dialogs/modals/EconomyModal.vue';
-import { heistDraw } from '../../ui/dialogs/parts/economyEstimates';
+import { heistDraw } from '../../core/pranks/heist';
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { ensureEngineInitialized } from '../../core/engine';

@@ -84,7 +84,9 @@ function stakeValue(space: Space, playerId: string): number {
     total += n;
   });
   if (own <= 0) return 0;
-  return total > 0 ? Math.round((pool * own) / total) : 0;
+  // As the engine values a stake: rounded down, the whole pool for every share.
+  if (own >= total) return pool;
+  return total > 0 ? Math.floor((pool * own) / total) : 0;
 }
 
 function isUnicorn(space: Space): boolean {

@@ -76,6 +76,7 @@ void grow_investor_pools(CommandContext& ctx, BoardResource& board, uint32_t mul
 
 void pay_start_reward(CommandContext& ctx, ecs::Entity player, BoardResource& board, uint32_t multiplier,
                       const char* fatigue_missing) {
+  MoneyReasonScope reason(ctx, "start_bonus");
   const auto* data = ctx.world().resource<GameDataResource>();
   const uint64_t reward = data ? data->rules.go_reward_amount : kDefaultGoReward;
   const uint64_t amount = saturating_mul(reward, multiplier);

@@ -509,6 +509,7 @@ void refill_hand(CommandContext& ctx, ecs::Entity player) {
   auto* seeded = ctx.world().resource<SeededRngResource>();
   if (hand == nullptr || data == nullptr || data->cards.empty() || seeded == nullptr) return;
   const auto count = static_cast<uint32_t>(data->cards.size());
+  ChaCha12::Unscripted dealt(seeded->rng);
   while (hand->cards.size() < 3) {
     const CardConfig& card = data->cards[seeded->rng.index(count)];
     const uint32_t number = seeded->rng.next_u32();

@@ -57,14 +57,19 @@ bool shield_absorbs(CommandContext& ctx, ecs::Entity player) {
     auto it = std::find_if(items.begin(), items.end(), [](const Modifier& m) { return m.type == "shield"; });
     if (it != items.end()) {
       items.erase(it);
+      ++ctx.out().shields_used;
       return true;
     }
   }
   if (auto* wallet = ctx.try_component<Wallet>(player); wallet != nullptr && wallet->shields > 0) {
     wallet->shields -= 1;
+    ++ctx.out().shields_used;
     return true;
   }
-  if (!ctx.ranked() && has_relic(ctx, player, "crystal_shield")) return ctx.rng().unit_f64() < 0.2;
+  if (!ctx.ranked() && has_relic(ctx, player, "crystal_shield") && ctx.rng().unit_f64() < 0.2) {
+    ++ctx.out().shields_used;
+    return true;
+  }
   return false;
 }
 

@@ -14,6 +14,7 @@ void CommandContext::emit_money_changed(const std::string& player_id, int64_t am
   e.type = GameEventType::MoneyChanged;
   e.player_id = player_id;
   e.amount = amount;
+  out_.money_causes.push_back({out_.events.size(), reason_, reason_space_});
   emit(std::move(e));
 }
 

@@ -19,6 +19,8 @@ struct CommandOutput {
   std::vector<std::string> mutated_space_ids;  // first-mutation order, no repeats
   std::optional<PendingAction> pending_action;
   std::vector<GameEvent> events;
+  std::vector<MoneyCause> money_causes;
+  uint32_t shields_used = 0;  // payments a shield absorbed
 };
 
 class CommandContext {
@@ -71,6 +73,14 @@ class CommandContext {
     return id ? id->id : std::string();
   }
 
+  // The rule the next money changes come from, until another is named.
+  void set_money_reason(const char* reason, std::string space_id = {}) {
+    reason_ = reason;
+    reason_space_ = std::move(space_id);
+  }
+  [[nodiscard]] const char* money_reason() const { return reason_; }
+  [[nodiscard]] const std::string& money_reason_space() const { return reason_space_; }
+
   void mark_space_mutated(const std::string& space_id);
   void emit(GameEvent event) { out_.events.push_back(std::move(event)); }
   void emit_money_changed(const std::string& player_id, int64_t amount);
@@ -82,6 +92,25 @@ class CommandContext {
   std::string active_id_;
   const char* command_;
   CommandOutput out_;
+  const char* reason_ = "";
+  std::string reason_space_;
+};
+
+// Names the rule behind the money changes of a block, then restores the one before.
+class MoneyReasonScope {
+ public:
+  MoneyReasonScope(CommandContext& ctx, const char* reason, std::string space_id = {})
+      : ctx_(ctx), reason_(ctx.money_reason()), space_(ctx.money_reason_space()) {
+    ctx.set_money_reason(reason, std::move(space_id));
+  }
+  ~MoneyReasonScope() { ctx_.set_money_reason(reason_, std::move(space_)); }
+  MoneyReasonScope(const MoneyReasonScope&) = delete;
+  MoneyReasonScope& operator=(const MoneyReasonScope&) = delete;
+
+ private:
+  CommandContext& ctx_;
+  const char* reason_;
+  std::string space_;
 };
 
 }  // namespace velmora

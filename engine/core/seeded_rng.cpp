@@ -74,6 +74,7 @@ uint64_t ChaCha12::next_u64() {
 
 uint32_t ChaCha12::range_u32(uint32_t low, uint32_t high) {
   if (high < low) return low;
+  if (scripting() && high != low) return low + static_cast<uint32_t>(script_->pick(uint64_t{high} - low + 1));
   uint32_t range = high - low + 1;
   if (range == 0) return next_u32();  // the whole 32-bit span
   uint32_t zone = (range << std::countl_zero(range)) - 1;
@@ -88,6 +89,7 @@ uint32_t ChaCha12::range_u32(uint32_t low, uint32_t high) {
 int64_t ChaCha12::range_i64(int64_t low, int64_t high) {
   if (high < low) return low;
   uint64_t span = static_cast<uint64_t>(high) - static_cast<uint64_t>(low);
+  if (scripting() && span != 0) return static_cast<int64_t>(static_cast<uint64_t>(low) + script_->pick(span + 1));
   if (span <= 0xFFFFFFFFull) {
     uint32_t offset = range_u32(0, static_cast<uint32_t>(span));
     return static_cast<int64_t>(static_cast<uint64_t>(low) + offset);
@@ -104,11 +106,14 @@ int64_t ChaCha12::range_i64(int64_t low, int64_t high) {
 }
 
 double ChaCha12::unit_f64() {
+  // Two outcomes, one either side of any threshold inside (0, 1).
+  if (scripting()) return script_->pick(2) == 0 ? 0.0 : std::nextafter(1.0, 0.0);
   return static_cast<double>(next_u64() >> 11) * (1.0 / 9007199254740992.0);
 }
 
 bool ChaCha12::chance(double p) {
   if (p >= 1.0) return true;
+  if (scripting() && p > 0.0) return script_->pick(2) == 0;
   if (!(p > 0.0)) {
     next_u64();  // the draw is still taken so the stream stays aligned
     return false;

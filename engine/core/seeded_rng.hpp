@@ -6,6 +6,15 @@
 
 namespace velmora {
 
+// Stands in for the stream while a quote walks every outcome of a command:
+// each draw asks the script which of its `arity` outcomes to take.
+class DrawScript {
+ public:
+  virtual ~DrawScript() = default;
+  // An outcome in [0, arity); arity 0 means more outcomes than 64 bits count.
+  virtual uint64_t pick(uint64_t arity) = 0;
+};
+
 class ChaCha12 {
  public:
   explicit ChaCha12(uint64_t seed = 0) { reseed(seed); }
@@ -24,8 +33,33 @@ class ChaCha12 {
   bool chance(double p);
 
   [[nodiscard]] const std::array<uint32_t, 8>& key() const noexcept { return key_; }
+  [[nodiscard]] uint64_t blocks_used() const noexcept { return counter_; }
+  [[nodiscard]] unsigned words_used() const noexcept { return used_; }
+
+  // While a script is set, every draw with more than one outcome comes from it
+  // and leaves the stream untouched; a draw with one outcome, and the raw
+  // words, still come from the stream, so a command without a real choice
+  // reads the stream exactly as it would unscripted.
+  void set_script(DrawScript* script) noexcept { script_ = script; }
+  [[nodiscard]] bool scripted() const noexcept { return script_ != nullptr; }
+
+  // Draws no quote reports (the cards a hand refill deals) come from the
+  // stream even under a script instead of multiplying the outcomes walked.
+  class Unscripted {
+   public:
+    explicit Unscripted(ChaCha12& rng) : rng_(rng) { rng.quiet_ = rng.script_ != nullptr; }
+    ~Unscripted() { rng_.quiet_ = false; }
+    Unscripted(const Unscripted&) = delete;
+    Unscripted& operator=(const Unscripted&) = delete;
+
+   private:
+    ChaCha12& rng_;
+  };
 
  private:
+  [[nodiscard]] bool scripting() const noexcept { return script_ != nullptr && !quiet_; }
+  DrawScript* script_ = nullptr;
+  bool quiet_ = false;
   void refill();
   std::array<uint32_t, 8> key_{};
   uint64_t counter_ = 0;

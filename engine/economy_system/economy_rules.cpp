@@ -68,6 +68,18 @@ uint64_t share_value(const Space& space, const std::string& player_id) {
   return narrow(static_cast<u128>(pool) * mine / total);
 }
 
+uint64_t visit_fee(const Space& space) {
+  uint64_t fee = sat_mul(std::max<uint64_t>(space.level, 1), std::max<uint64_t>(space.base_rent, 20));
+  if (space.investment_pool) fee = std::max(fee, pool_of(space) / 10);
+  return std::min<uint64_t>(fee, 1500);
+}
+
+uint64_t holder_cut(const Space& space, const std::string& player_id, uint64_t fee) {
+  const u128 total = total_shares(space);
+  if (total == 0) return 0;
+  return narrow(static_cast<u128>(fee) * shares_of(space, player_id) / total);
+}
+
 void prune_shares(Space& space) {
   if (!space.investor_shares) return;
   std::erase_if(*space.investor_shares, [](const auto& entry) { return entry.second == 0; });

@@ -33,6 +33,12 @@ __extension__ typedef unsigned __int128 u128;
 // pool * shares / total with a 128-bit intermediate; the whole pool when the
 // player holds every share.
 [[nodiscard]] uint64_t share_value(const Space& space, const std::string& player_id);
+// What a visitor without a stake owes the holders, before the cap by the
+// visitor's cash: max(level, 1) * max(baseRent, 20), or a tenth of the pool
+// when larger, at most 1500.
+[[nodiscard]] uint64_t visit_fee(const Space& space);
+// A holder's cut of `fee`, rounded down (the dust stays with the bank).
+[[nodiscard]] uint64_t holder_cut(const Space& space, const std::string& player_id, uint64_t fee);
 // Drops entries that hold nothing.
 void prune_shares(Space& space);
 

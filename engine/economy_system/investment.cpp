@@ -124,14 +124,11 @@ void pay_visit_fee(CommandContext& ctx, const Payer& payer, Space& space) {
   const Figures f = figures_of(space, payer.id);
   if (f.mine > 0 || f.holders == 0) return;
   if (economy::shield_absorbs(ctx, payer.entity)) return;
-  uint64_t fee = visit_base(space, 20);
-  if (space.investment_pool) fee = std::max(fee, f.pool / 10);
   Wallet& wallet = economy::require_wallet(ctx, payer.entity);
-  fee = std::min({fee, wallet.money, uint64_t{1500}});
+  const uint64_t fee = std::min(economy::visit_fee(space), wallet.money);
   wallet.money -= fee;
-  // Each holder's cut rounds down; the rounding dust stays with the bank.
   for (const auto& [id, n] : ranked_holders(space)) {
-    if (auto holder = ctx.entity_of(id)) economy::add_money(ctx, *holder, economy::narrow(static_cast<u128>(fee) * n / f.total));
+    if (auto holder = ctx.entity_of(id)) economy::add_money(ctx, *holder, economy::holder_cut(space, id, fee));
   }
 }
 
@@ -194,6 +191,17 @@ void short_attack(CommandContext& ctx, const Payer& payer, Space& space, const E
                   {payer.id, space.id, space.name, economy::sat_add(fee, drain), static_cast<int32_t>(holders)});
 }
 
+const char* investment_reason(InvestmentAction action) {
+  switch (action) {
+    case InvestmentAction::Invest: return "invest";
+    case InvestmentAction::Redeem: return "redeem";
+    case InvestmentAction::Skip: return "visit_fee";
+    case InvestmentAction::HostileTakeover: return "takeover";
+    case InvestmentAction::ShortAttack: return "short_attack";
+  }
+  return "";
+}
+
 }  // namespace
 
 void handle_resolve_investment(CommandContext& ctx, const GameCommand& command) {
@@ -207,6 +215,7 @@ void handle_resolve_investment(CommandContext& ctx, const GameCommand& command) 
   if (space == nullptr) throw EngineError::component_missing("resolve_investment: space '" + id + "' not found");
   if (ctx.ranked() && command.action != InvestmentAction::Redeem) return;
   if (space->type != PropertyType::Property) return;
+  ctx.set_money_reason(investment_reason(command.action), space->id);
   switch (command.action) {
     case InvestmentAction::Invest: invest(ctx, payer, *space, p); break;
     case InvestmentAction::Redeem: redeem(ctx, payer, *space); break;

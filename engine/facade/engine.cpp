@@ -16,6 +16,7 @@
 #include "facade/player_entities.hpp"
 #include "game_data/game_data.hpp"
 #include "landing/landing.hpp"
+#include "quote/quote.hpp"
 #include "turn_system/turn_system.hpp"
 #include "wire/records_json.hpp"
 #include "wire/records_text.hpp"
@@ -292,6 +293,8 @@ CommandResult Engine::run(const std::vector<Player>& players, const std::string&
   }
   result.pending_action = std::move(out.pending_action);
   result.events = std::move(out.events);
+  result.money_causes = std::move(out.money_causes);
+  result.shields_used = out.shields_used;
   derive_movement_events(players, result.players, result.events);
   return result;
 }
@@ -322,6 +325,27 @@ std::string Engine::send_command_text(std::string_view players_text, const std::
     return w.take();
   } catch (const wire::RecordError& e) {
     throw BoundaryError("[Engine] " + std::string(command_name(command.type)) + " failed: " + e.what());
+  }
+}
+
+std::string Engine::quote_command_text(std::string_view players_text, const std::string& player_id,
+                                       std::string_view command_text) {
+  ExclusiveCall guard(busy_);
+  constexpr const char* kPlayers = "[Engine] Failed to deserialize players: ";
+  constexpr const char* kCommand = "[Engine] Failed to deserialize command: ";
+  wire::JsonTape& players_tape = tapes_[0];
+  wire::JsonTape& command_tape = tapes_[1];
+  read_or_fail(kPlayers, [&] { wire::parse_text(players_tape, players_text); });
+  read_or_fail(kCommand, [&] { wire::parse_text(command_tape, command_text); });
+  auto players = read_or_fail(kPlayers, [&] { return wire::read_players(wire::TapeView(players_tape)); });
+  auto command = read_or_fail(kCommand, [&] { return wire::read_command(wire::TapeView(command_tape)); });
+  const Quote quote = quote_command(*this, players, player_id, command);
+  try {
+    wire::JsonWriter w(2048);
+    write_quote(w, quote);
+    return w.take();
+  } catch (const wire::RecordError& e) {
+    throw BoundaryError("[Engine] quote " + std::string(command_name(command.type)) + " failed: " + e.what());
   }
 }
 

@@ -46,6 +46,9 @@ class Engine {
                                     const std::string& persona);
   std::string compute_bot_pending_action_text(std::string_view players, const std::string& player_id,
                                               std::string_view pending_action, const std::string& persona);
+  // What the command would do, run on a copy of the table (quote/quote.hpp). The
+  // table and the seeded stream stay as they were; a refusal is the quote's answer.
+  std::string quote_command_text(std::string_view players, const std::string& player_id, std::string_view command);
 
   // Typed entry points for native callers (tests, benchmarks).
   void set_board(std::vector<Space> spaces);

@@ -142,6 +142,20 @@ PendingAction offer_event(CommandContext& ctx, Space& space, SpaceEventConfig co
   return a;
 }
 
+// The rule behind a landing's money, as quotes name it.
+const char* money_reason_of(CommandContext& ctx, const Space& space) {
+  switch (space.type) {
+    case PropertyType::Property:
+      if (ctx.ranked()) return "toll";
+      if (space.price == 0 && !economy::is_giant(space) && space.system_yield) {
+        return *space.system_yield >= 0 ? "yield" : "wealth_tax";
+      }
+      return "landing";
+    case PropertyType::Tax: return "tax";
+    default: return "landing";
+  }
+}
+
 }  // namespace
 
 std::optional<PendingAction> resolve_space(CommandContext& ctx, ecs::Entity player, const std::string& space_id,
@@ -159,6 +173,7 @@ std::optional<PendingAction> resolve_space(CommandContext& ctx, ecs::Entity play
   Space& space = locate(*board, space_id);
   const uint32_t m = ctx.ranked() ? 1 : std::clamp<uint32_t>(multiplier, 1, 5);
 
+  ctx.set_money_reason(money_reason_of(ctx, space), space.id);
   switch (space.type) {
     case PropertyType::Property:
       return ctx.ranked() ? ranked_property(ctx, lander, space, p, ignore_rent) : casual_property(ctx, lander, space, p);
@@ -228,6 +243,7 @@ void handle_resolve_event(CommandContext& ctx, const GameCommand& command) {
   auto* rng = ctx.world().resource<SeededRngResource>();
   if (rng == nullptr) throw EngineError::resource_missing("SeededRngResource");
   economy::clear_pending(ctx, player, PendingActionType::PlayEvent);
+  ctx.set_money_reason("event");
   economy::MoneyWatch money_events(ctx);
   constexpr std::array<int64_t, 5> kAmounts = {-100, 0, 100, 200, 500};
   const int64_t amount = kAmounts[rng->rng.index(static_cast<uint32_t>(kAmounts.size()))];

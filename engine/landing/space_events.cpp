@@ -357,6 +357,7 @@ SpaceEventResolution resolve_space_event(CommandContext& ctx, ecs::Entity player
   Space* space = board->find(space_id);
   if (space == nullptr) throw EngineError::component_missing("resolve_space_event: space '" + space_id + "' not found");
 
+  ctx.set_money_reason("event", space->id);
   economy::MoneyWatch money_events(ctx);
   std::optional<SpaceEventConfig> config;
   if (space->space_event) {

@@ -114,6 +114,12 @@ class EngineHandle {
       return engine_.send_command_text(in[0], player_id, in[1]);
     });
   }
+  int quote_command_input(unsigned players_len, const std::string& player_id, unsigned command_len) {
+    return answer([&] {
+      auto in = inputs(players_len, command_len);
+      return engine_.quote_command_text(in[0], player_id, in[1]);
+    });
+  }
   int compute_bot_turn_input(unsigned players_len, const std::string& player_id, const std::string& persona) {
     return answer([&] {
       auto in = inputs(players_len, 0);
@@ -198,6 +204,7 @@ EMSCRIPTEN_BINDINGS(velmora_core) {
       .function("input_buffer", &EngineHandle::input_buffer)
       .function("answer_ptr", &EngineHandle::answer_ptr)
       .function("send_command_input", &EngineHandle::send_command_input)
+      .function("quote_command_input", &EngineHandle::quote_command_input)
       .function("compute_bot_turn_input", &EngineHandle::compute_bot_turn_input)
       .function("compute_bot_pending_action_input", &EngineHandle::compute_bot_pending_action_input);
 }

@@ -174,6 +174,17 @@ export class Engine {
     return guarded(() => callWithTexts(h, [p, c], ([pn, cn]) => h.send_command_input(pn, id, cn)));
   }
 
+  // What the command would do, on a copy of the table: the table and the seeded
+  // stream stay as they were. A command the engine would refuse is answered
+  // with its failure text in `refused`, not thrown.
+  quote_command(players, playerId, command) {
+    const p = toJson(players, '[Engine] Failed to deserialize players: ');
+    const c = toJson(command, '[Engine] Failed to deserialize command: ');
+    const h = this._h();
+    const id = asText(playerId);
+    return guarded(() => callWithTexts(h, [p, c], ([pn, cn]) => h.quote_command_input(pn, id, cn)));
+  }
+
   compute_bot_turn(players, playerId, persona) {
     const p = toJson(players, '[BotAI] compute_bot_turn: failed to deserialize players: ');
     const h = this._h();

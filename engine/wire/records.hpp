@@ -215,12 +215,22 @@ struct GameEvent {
   std::string message;
 };
 
+// Why a moneyChanged event happened: the rule that moved the money and the
+// space it concerns. Kept beside the events for quotes; never on the wire.
+struct MoneyCause {
+  size_t event_index = 0;  // position of the moneyChanged event in `events`
+  std::string reason;      // empty: the command's own reason
+  std::string space_id;
+};
+
 struct CommandResult {
   std::vector<Player> players;
   std::vector<std::string> path;
   std::optional<std::vector<Space>> mutated_spaces;
   std::optional<PendingAction> pending_action;
   std::vector<GameEvent> events;
+  std::vector<MoneyCause> money_causes;
+  uint32_t shields_used = 0;  // payments a shield absorbed; never on the wire
 };
 
 struct BotCard {

@@ -46,7 +46,8 @@ function absorbPayment(space: Space, playerId: string, cost: number): void {
     shares[playerId] = seed;
   } else {
     const r = Math.max(1, pool > 0 ? pool : sum);
-    const grow = Math.max(1, Math.round((cost * Math.max(1, sum > 0 ? sum : r)) / r));
+    // Shares are issued as the engine issues them for an investment: rounded down, at least one.
+    const grow = Math.max(1, Math.floor((cost * Math.max(1, sum > 0 ? sum : r)) / r));
     shares[playerId] = (shares[playerId] ?? 0) + grow;
     space.investmentPool = r + cost;
   }

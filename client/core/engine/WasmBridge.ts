@@ -4,7 +4,7 @@ import type { GameState } from '../state/GameState';
 import { gameRulesStore } from '../state/gameRulesStore';
 import { plainCopy } from '../state/plain';
 import { engineData, sanitizePlayersForWasm } from './sanitize';
-import type { CommandResult, EngineLike, EngineModule, GameCommand } from './types';
+import type { CommandResult, EngineLike, EngineModule, EngineQuote, GameCommand } from './types';
 
 export const LOAD_ATTEMPTS = 3;
 export const LOAD_BACKOFF_MS = 800;
@@ -160,6 +160,24 @@ export class EngineBridge {
     this.inUse = true;
     try {
       return engine.send_command(sanitizePlayersForWasm(state.players), playerId, copy) as CommandResult;
+    } finally {
+      this.inUse = false;
+    }
+  }
+
+  /**
+   * What a command would do, asked of the engine without changing anything: the one source of every
+   * preview and dialog figure. Null without an engine, during another engine call, or when it fails.
+   */
+  quoteCommand(state: GameState, playerId: string, command: GameCommand): EngineQuote | null {
+    const engine = state.engine;
+    if (!this.module || !engine?.quote_command || this.inUse) return null;
+    this.inUse = true;
+    try {
+      return engine.quote_command(sanitizePlayersForWasm(state.players), playerId, engineData(command)) as EngineQuote;
+    } catch (e) {
+      console.warn('[WasmBridge] quote_command failed:', e);
+      return null;
     } finally {
       this.inUse = false;
     }

@@ -2,7 +2,7 @@
 import type { GameState } from '../state/GameState';
 import { EngineBridge } from './WasmBridge';
 import { handleWasmCommandResult as mergeResult } from './merge';
-import type { CommandResult, EngineLike, GameCommand } from './types';
+import type { CommandResult, EngineLike, EngineQuote, GameCommand } from './types';
 
 export * from './types';
 export { EngineBridge, LOAD_ATTEMPTS, LOAD_BACKOFF_MS, type EngineModuleLoader, type WasmBridgeOptions } from './WasmBridge';
@@ -23,6 +23,9 @@ export const ensureEngineInitialized = (state: GameState): Promise<EngineLike | 
 export const syncBoardToEngine = (state: GameState): void => WasmBridge.syncBoardToEngine(state);
 export const dispatchWasmCommand = (state: GameState, playerId: string, command: GameCommand): CommandResult | null =>
   WasmBridge.dispatchWasmCommand(state, playerId, command);
+
+export const quoteCommand = (state: GameState, playerId: string, command: GameCommand): EngineQuote | null =>
+  WasmBridge.quoteCommand(state, playerId, command);
 
 /** Merges a result; the command defaults to the last one sent for the player. */
 export function handleWasmCommandResult(state: GameState, result: CommandResult, playerId: string,

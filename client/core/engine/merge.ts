@@ -7,6 +7,7 @@ import type { GameState } from '../state/GameState';
 import type { CardInstance, ClientPlayer, Modifier, PendingAction } from '../state/types';
 import { normalizePendingAction } from './pendingAction';
 import { mergeTexts } from './texts';
+import { noteMoneyChanges } from '../economy/moneyLog';
 import type { CommandResult, GameCommand, WireModifier, WirePlayer } from './types';
 
 export const RESULT_HAND_LIMIT = 3;
@@ -83,7 +84,9 @@ function stakeValue(space: Space, playerId: string): number {
     total += n;
   });
   if (own <= 0) return 0;
-  return total > 0 ? Math.round((pool * own) / total) : 0;
+  // As the engine values a stake: rounded down, the whole pool for every share.
+  if (own >= total) return pool;
+  return total > 0 ? Math.floor((pool * own) / total) : 0;
 }
 
 function isUnicorn(space: Space): boolean {
@@ -409,6 +412,9 @@ export function handleWasmCommandResult(state: GameState, result: CommandResult,
     }
   }
   if (frenzyChangedMoney) state.sync();
+  noteMoneyChanges(state, command, playerId, moneyEvents.map((e) => ({
+    playerId: String(field(e as Raw, 'playerId', 'player_id') ?? playerId), amount: e.amount,
+  })));
 
   // 13.
   if (moved) state.hooks.view.handleMovePathPranks?.(state, playerId, [...path]);

@@ -101,6 +101,57 @@ export type GameCommand =
   | { ResolveInvestment: { space_id: string; action: InvestmentAction } };
 
 /** The engine object of the WebAssembly module. */
+/** One movement of money a quoted command makes; a null side is the bank. */
+export interface QuotePayment {
+  payer: string | null;
+  payee: string | null;
+  amount: number;
+  /** The rule: card, start_bonus, landing, yield, wealth_tax, tax, toll, visit_fee, invest, redeem, takeover, short_attack, event, … */
+  reason: string;
+  spaceId: string | null;
+}
+
+/** The player's stake in the space a quoted command concerns, after it. */
+export interface QuoteHolding {
+  spaceId: string;
+  shares: number;
+  totalShares: number;
+  pool: number;
+  value: number;
+  level: number;
+  /** What a visitor without a stake would pay now. */
+  visitFee: number;
+  /** The player's cut of that fee. */
+  earningPerVisit: number;
+}
+
+/** One way a quoted command can go: the command and the landing the client sends after it. */
+export interface QuoteOutcome {
+  path: string[];
+  stop: string;
+  payments: QuotePayment[];
+  money: { playerId: string; amount: number }[];
+  dialog: PendingAction | null;
+  holding: QuoteHolding | null;
+  shieldsUsed: number;
+  spaces: Space[];
+}
+
+/** The engine's answer to `quote_command`. */
+export interface EngineQuote {
+  command: string;
+  /** The failure text when the engine would refuse the command. */
+  refused: string | null;
+  /** The outcome hangs on a draw: `reachable` and the money range hold, not one outcome. */
+  random: boolean;
+  /** Every outcome was walked (false: a sample, e.g. an event's figures). */
+  complete: boolean;
+  reachable: string[];
+  moneyMin: number;
+  moneyMax: number;
+  outcomes: QuoteOutcome[];
+}
+
 export interface EngineLike {
   set_board(spaces: unknown[]): void;
   set_game_data(data: unknown): void;
@@ -110,6 +161,8 @@ export interface EngineLike {
   /** Simulations and replays only: the bots' noise from this seed instead of the operating system. */
   set_bot_noise_seed?(seed: bigint): void;
   send_command(players: unknown[], playerId: string, command: unknown): unknown;
+  /** What a command would do, on a copy of the table; the table and the seeded stream stay as they were. */
+  quote_command?(players: unknown[], playerId: string, command: unknown): unknown;
   compute_bot_turn(players: unknown[], playerId: string, persona: string): unknown;
   compute_bot_pending_action(players: unknown[], playerId: string, pendingAction: unknown, persona: string): unknown;
   free(): void;

@@ -12,6 +12,7 @@ import type { QueuedAction } from '../queue/types';
 import type { GameState } from '../state/GameState';
 import type { ClientPlayer, PendingAction } from '../state/types';
 import { interactionTexts } from './texts';
+import { quoteFor } from './decisionQuotes';
 
 export type InteractionType =
   | 'chooseDirection' | 'selectTarget' | 'playEvent' | 'spaceEventDialog'
@@ -73,6 +74,13 @@ interface Outcome {
   payout: number;
   rebate: number;
   deferred: Array<() => void>;
+}
+
+/** What an investment choice would cost the player, as the engine quotes it (0 when nothing happens). */
+function quotedCost(state: GameState, playerId: string, spaceId: string, action: InvestmentAction): number {
+  const quote = quoteFor(state, playerId, { ResolveInvestment: { space_id: spaceId, action } });
+  const change = quote?.outcomes[0]?.money.find((m) => m.playerId === playerId)?.amount ?? 0;
+  return Math.max(0, -change);
 }
 
 export class InteractionSystem {
@@ -413,15 +421,15 @@ export class InteractionSystem {
       }
       case 'investmentDialog': {
         const amount = action.investAmount ?? action.amount ?? space?.price ?? 0;
-        const pool = (space?.investmentPool || space?.price) || 0;
-        const takeoverCost = Math.max(0, pool - (action.redeemAmount ?? 0)) + Math.max(50, Math.floor((amount * 3) / 10));
         const rival = getRivalPropertyOwnerId(space, owner.id);
         const coInvestors = (action.totalShares ?? 0) > (action.playerShares ?? 0);
         const heldNothing = !space || !holdsSpace(space, owner.id);
         const othersStaked = !!space && stakeEntries(space).some(([id, n]) => id !== owner.id && n > 0);
         let choice: InvestmentAction = extra?.investmentAction ?? (accept ? 'invest' : 'skip');
         if (choice === 'invest' && owner.money < amount) choice = 'skip';
-        if (choice === 'hostileTakeover' && takeoverCost > owner.money) choice = 'skip';
+        // The takeover's price is the engine's: it charges nothing when the buyer cannot pay.
+        const takeoverCost = choice === 'hostileTakeover' ? quotedCost(state, owner.id, spaceId, 'hostileTakeover') : 0;
+        if (choice === 'hostileTakeover' && takeoverCost <= 0) choice = 'skip';
         command = { ResolveInvestment: { space_id: spaceId, action: choice } };
         onSuccess = (r) => {
           const ok = listed(r);

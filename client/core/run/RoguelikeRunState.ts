@@ -17,6 +17,8 @@ import { type ActDefinition, ACTS, BOSS_ID, getActDefinition } from './data/acts
 import { type AscensionTier, clampAscension, getAscensionTier } from './data/ascension';
 import { DEFAULT_DECK_ID, getStarterDeck, type SealKind, type StarterDeckSpec } from './data/decks';
 import { PLAYSTYLES, type PlaystyleMode } from './data/rivals';
+import { buildPlayCommand } from '../turn/TurnSystem';
+import { quoteFor } from '../interaction/decisionQuotes';
 import { computeLandingPreview, type LandingPreview } from './landingPreview';
 import { computeMetaBonuses, type MetaBonuses, type RunMetaPort } from './meta';
 import { createRunCardInstance } from './runCards';
@@ -569,8 +571,9 @@ export class RoguelikeRunStore {
     if (!this.isPlaying()) return null;
     const human = this.getLocalPlayer(state);
     if (!human) return null;
-    // Read-only walk: the raw records spare the proxies (the greedy player previews every card).
-    return computeLandingPreview({ board: toRaw(state.board), player: toRaw(human), localizeSpaceName: state.hooks.view.localizeSpaceName },
+    // The engine quotes the very command the play would send; the raw records spare the proxies.
+    const quote = quoteFor(state, human.id, buildPlayCommand(card.id, delta, reversed));
+    return computeLandingPreview({ board: toRaw(state.board), player: toRaw(human), localizeSpaceName: state.hooks.view.localizeSpaceName, quote },
       card, reversed, delta);
   }
 

@@ -2,6 +2,7 @@
 import type { Space } from '../board/types';
 import { holdsSpace, stakeEntries } from '../economy/stakes';
 import { formatAmount } from '../engine/texts';
+import type { EngineQuote } from '../engine/types';
 import type { CardAction } from '../state/gameData';
 import type { CardInstance, ClientPlayer } from '../state/types';
 
@@ -24,6 +25,15 @@ export interface LandingPreview {
   summaryZh: string;
   delta: number;
   reversed: boolean;
+  /** Every space the play can end on (one unless a draw decides). */
+  reachable: string[];
+  /** The figures come from the engine's quote of the play (not the client's walk). */
+  exact: boolean;
+  /** The player's cash change over the play and its landing (a range when a draw decides); 0 without a quote. */
+  moneyMin: number;
+  moneyMax: number;
+  /** The dialog the landing opens, as the engine names it (null: none, or no quote). */
+  dialogType: string | null;
 }
 
 interface Stride {
@@ -56,20 +66,43 @@ export interface PreviewContext {
   board: readonly Space[];
   player: ClientPlayer;
   localizeSpaceName?: (name: string) => string;
+  /** The engine's quote of this very play; when present every figure is the engine's. */
+  quote?: EngineQuote | null;
 }
 
-export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, reversed: boolean, delta: number): LandingPreview | null {
-  const { board, player } = ctx;
-  const byId = new Map(board.map((s) => [s.id, s] as const));
-  const from = player.visualPosition || player.position;
-  if (!byId.has(from)) return null;
-  const stride = strideOf(card);
-  let steps = stride.steps;
-  if (delta !== 0) steps = Math.max(1, steps + delta);
-  const backwards = stride.backwards !== reversed;
+interface Walk {
+  path: string[];
+  current: string;
+  stopsAtFork: boolean;
+  passesStart: boolean;
+  random: boolean;
+  reachable: string[];
+  /** The visit fee the engine would charge on a pass, when it quoted one. */
+  fee: number | null;
+}
+
+/** The walk as the engine quoted it: the path, the stop and the fee of a pass there. */
+function quotedWalk(quote: EngineQuote, from: string, money: number): Walk | null {
+  if (quote.refused || quote.outcomes.length === 0) return null;
+  const first = quote.outcomes[0]!;
+  const random = quote.random;
+  const holding = first.holding;
+  return {
+    path: random ? [from] : first.path.length > 0 ? first.path : [from],
+    current: random && quote.reachable.length !== 1 ? from : first.stop,
+    stopsAtFork: first.dialog?.type === 'chooseDirection',
+    passesStart: first.payments.some((p) => p.reason === 'start_bonus'),
+    random,
+    reachable: quote.reachable,
+    fee: holding && holding.shares === 0 ? Math.min(holding.visitFee, Math.max(0, money)) : null,
+  };
+}
+
+/** Without an engine (board-only views): the walk over the client's board, stopping at the first fork. */
+function walkOnClient(board: readonly Space[], byId: Map<string, Space>, player: ClientPlayer, from: string, steps: number,
+  backwards: boolean): Walk {
   const predecessors = new Map<string, string[]>();
   for (const s of board) for (const n of s.nextNodes ?? []) (predecessors.get(n) ?? predecessors.set(n, []).get(n)!).push(s.id);
-
   const path = [from];
   let previous = player.previousPosition ?? null;
   let current = from;
@@ -80,25 +113,53 @@ export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, r
     const options = all.filter((id) => id !== previous && byId.has(id));
     const choices = options.length > 0 ? options : all.filter((id) => byId.has(id));
     if (choices.length === 0) break;
-    // A walk stops here for the player's choice; a jump takes a branch the engine draws at random.
-    // Either way the landing past this point is not known yet.
     if (choices.length > 1) { stopsAtFork = true; break; }
     previous = current;
     current = choices[0]!;
     path.push(current);
     if (!backwards && i < steps - 1 && byId.get(current)?.type === 'start') passesStart = true;
   }
+  return { path, current, stopsAtFork, passesStart, random: false, reachable: [current], fee: null };
+}
+
+/** One line of exactly what the play does: where it ends and what it does to the player's cash. */
+export function previewLine(p: LandingPreview, pick: (zh: string, en: string, ru?: string, es?: string) => string): string {
+  const where = p.isRandom && p.reachable.length > 1
+    ? pick(`${p.reachable.length} 个可能落点`, `${p.reachable.length} possible stops`, `${p.reachable.length} возможных остановок`, `${p.reachable.length} paradas posibles`)
+    : p.targetName;
+  const signed = (n: number) => `${n < 0 ? '-' : '+'}$${formatAmount(Math.abs(n))}`;
+  const cash = !p.exact || (p.moneyMin === 0 && p.moneyMax === 0) ? ''
+    : p.moneyMin === p.moneyMax ? ` · ${signed(p.moneyMin)}` : ` · ${signed(p.moneyMin)} … ${signed(p.moneyMax)}`;
+  return `🎯 ${where}${cash}`;
+}
+
+export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, reversed: boolean, delta: number): LandingPreview | null {
+  const { board, player } = ctx;
+  const byId = new Map(board.map((s) => [s.id, s] as const));
+  const from = player.visualPosition || player.position;
+  if (!byId.has(from)) return null;
+  const stride = strideOf(card);
+  let steps = stride.steps;
+  if (delta !== 0) steps = Math.max(1, steps + delta);
+  const quoted = ctx.quote ? quotedWalk(ctx.quote, from, player.money) : null;
+  const walk = quoted ?? walkOnClient(board, byId, player, from, steps, stride.backwards !== reversed);
+  const { path, stopsAtFork, passesStart } = walk;
+  const current = walk.current;
+  const backwards = stride.backwards !== reversed;
+  const random = quoted ? quoted.random : stride.random;
 
   const target = byId.get(current)!;
   const name = ctx.localizeSpaceName?.(target.name) ?? target.name;
   let ownerStatus: PreviewOwnerStatus = 'special';
   let toll = 0;
   let price = 0;
-  if (target.type === 'property') {
+  const oneStop = !random || walk.reachable.length <= 1;
+  if (oneStop && target.type === 'property') {
     if (holdsSpace(target, player.id)) ownerStatus = 'mine';
     else if (target.ownerId || stakeEntries(target).some(([, n]) => n > 0)) {
       ownerStatus = 'boss';
-      toll = Math.round((target.investmentPool ?? 0) * 0.25);
+      // The engine's own fee for passing; without an engine there is no figure to show.
+      toll = walk.fee ?? 0;
     } else {
       ownerStatus = 'free';
       price = Math.max(100, target.price || 0);
@@ -107,13 +168,15 @@ export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, r
 
   let en: string;
   let zh: string;
-  if (stride.random) { en = `🎲 Random ${steps} Steps`; zh = `🎲 随机 ${steps} 步`; }
+  if (random && walk.reachable.length > 1) { en = `🎲 ${walk.reachable.length} possible stops`; zh = `🎲 ${walk.reachable.length} 个可能落点`; }
+  else if (stride.random) { en = `🎲 Random ${steps} Steps`; zh = `🎲 随机 ${steps} 步`; }
   else if (stopsAtFork) { en = `🔀 ${path.length - 1} ➔ Crossroads Fork`; zh = `🔀 ${path.length - 1} ➔ 岔路口`; }
   else if (reversed) { en = '🔮 Reversed Mischief · Back ×1.35'; zh = '🔮 逆位恶作剧 · 后退 ×1.35'; }
   else if (target.type === 'start') { en = '🏁 Land on Start · Double Bonus!'; zh = '🏁 停在起点 · 双倍奖励！'; }
   else if (target.type === 'crossroads') { en = '🚇 Golden Hub · Jackpot'; zh = '🚇 黄金枢纽 · 奖池'; }
   else if (ownerStatus === 'mine') { en = '⬆️ Your Turf · Upgrade'; zh = '⬆️ 你的地盘 · 升级'; }
-  else if (ownerStatus === 'boss') { en = `⚠️ Rival Turf · Est. Toll -${formatAmount(toll)}`; zh = `⚠️ 对手地盘 · 预计过路费 -${formatAmount(toll)}`; }
+  else if (ownerStatus === 'boss' && toll > 0) { en = `⚠️ Rival Turf · Pass fee -${formatAmount(toll)}`; zh = `⚠️ 对手地盘 · 路过费 -${formatAmount(toll)}`; }
+  else if (ownerStatus === 'boss') { en = '⚠️ Rival Turf'; zh = '⚠️ 对手地盘'; }
   else if (ownerStatus === 'free') { en = `🏛️ Claim Turf · ${formatAmount(price)}`; zh = `🏛️ 抢占地盘 · ${formatAmount(price)}`; }
   else { en = `📍 ${shortName(name)}`; zh = `📍 ${shortName(name)}`; }
   if (passesStart) { en += ' · 🏁Pass Start'; zh += ' · 🏁经过起点'; }
@@ -121,8 +184,10 @@ export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, r
   if (delta < 0) { en = `🧭-1 · ${en}`; zh = `🧭-1 · ${zh}`; }
 
   return {
-    cardId: card.cardId, targetId: current, path, steps, isBackwards: backwards, isRandom: stride.random,
+    cardId: card.cardId, targetId: current, path, steps, isBackwards: backwards, isRandom: random,
     stopsAtFork, passesStart, targetName: shortName(name), ownerStatus, estimatedToll: toll, price,
-    summaryEn: en, summaryZh: zh, delta, reversed,
+    summaryEn: en, summaryZh: zh, delta, reversed, reachable: walk.reachable, exact: quoted !== null,
+    moneyMin: quoted ? ctx.quote!.moneyMin : 0, moneyMax: quoted ? ctx.quote!.moneyMax : 0,
+    dialogType: quoted && !random ? ctx.quote!.outcomes[0]?.dialog?.type ?? null : null,
   };
 }

@@ -63,6 +63,12 @@ export function shopPrice(base: number, c: PriceContext): number {
   return Math.max(40, Math.round(base * c.tier.shopPriceMult * vip * c.meta.shopDiscountMult));
 }
 
+/** The market's discount as a percentage of the list price: the VIP relic and the meta discount together. */
+export function shopDiscountPercent(c: Pick<PriceContext, 'hasRelic' | 'meta'>): { percent: number; vip: boolean } {
+  const vip = c.hasRelic('black_market_vip');
+  return { percent: Math.max(0, Math.round((1 - (vip ? 0.7 : 1) * c.meta.shopDiscountMult) * 100)), vip };
+}
+
 /** 0 while free rerolls remain. */
 export function rerollCost(c: PriceContext, freeRerolls: number): number {
   if (freeRerolls > 0) return 0;

@@ -2,31 +2,25 @@
 import { mount } from '@vue/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import EconomyModal from '../../ui/dialogs/modals/EconomyModal.vue';
-import { heistDraw, newSharesFor, passingFee, raidEstimate, stakeLabel } from '../../ui/dialogs/parts/economyEstimates';
+import { heistDraw } from '../../core/pranks/heist';
+import { readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { ensureEngineInitialized } from '../../core/engine';
 import { game, makeTable, prompt, property } from './fixture';
+
+// The real engine, handed its binary directly: this page's fetch is offline.
+async function withEngine(t: ReturnType<typeof makeTable>) {
+  const mod = await import('@wasm/velmora_core.js') as unknown as { default(o: object): Promise<void> };
+  await mod.default({ wasmBinary: readFileSync(resolve(__dirname, '../../../build/wasm/velmora_core.wasm')) });
+  await ensureEngineInitialized(t.state);
+}
 
 function open(t: ReturnType<typeof makeTable>, p: ReturnType<typeof prompt>) {
   return mount(EconomyModal, { props: { game: game(t), prompt: p }, attachTo: document.body });
 }
 
 describe('economy estimates', () => {
-  it.each([
-    // cost, pool, total shares, own shares → stake label
-    [50, 10_000, 10_000, 0, '<1%'],
-    [500, 0, 0, 0, '100%'],
-    [1000, 1000, 1000, 0, '50%'],
-    [100, 900, 900, 300, '40%'],
-  ])('tranche %i into pool %i (%i shares, %i own) reads %s', (cost, pool, total, own, label) => {
-    expect(stakeLabel(own, total, newSharesFor(cost, pool, total))).toBe(label);
-  });
-
-  it('buys at least one share and previews raids, passing fees and heists', () => {
-    expect(newSharesFor(100, 10_000, 1)).toBe(1);
-    expect(raidEstimate(1200, true, 5000, 100, 2)).toEqual({ shieldBreak: true, amount: 100 });
-    expect(raidEstimate(1200, false, 5000, 100, 2)).toEqual({ shieldBreak: false, amount: 240 + 200 });
-    expect(raidEstimate(120, false, 10, 100, 1)).toEqual({ shieldBreak: false, amount: 30 + 10 });
-    expect(passingFee(20_000, 50, 1, 900)).toBe(900); // the label never exceeds the cash
-    expect(passingFee(3000, 50, 2, 5000)).toBe(300);
+  it('previews heists', () => {
     expect(heistDraw(1000, 0.3, false)).toBe(300);
     expect(heistDraw(1000, 0.3, true)).toBe(600); // doubled before conservation
     expect(heistDraw(1000, 0.1, false)).toBe(150); // at least 150
@@ -77,15 +71,30 @@ describe('EconomyModal', () => {
     expect(t.calls.pending).toHaveBeenCalledWith(false, false, undefined, expect.anything());
   });
 
-  it('shows a shared pool with stake, raid and passing fee; key 2 redeems a stake', async () => {
+  // The figures are the engine's quotes; the expected numbers follow the rules of the choices.
+  it('shows a shared pool with the engine stake, raid and reasons; key 2 redeems a stake', async () => {
     const t = makeTable();
-    const space = property(t.state, { investmentPool: 1200, investorShares: { b1: 900, p1: 300 }, baseRent: 100, level: 2, ownerId: 'b1' });
+    const space = property(t.state, { price: 300, investmentPool: 1200, investorShares: { b1: 900, p1: 300 }, baseRent: 100, level: 2, ownerId: 'b1' });
+    await withEngine(t);
     const w = open(t, prompt({ type: 'investmentDialog', spaceId: space.id, investAmount: 300, playerShares: 300, totalShares: 1200, redeemAmount: 250 }));
-    expect(w.get('[data-figure="stake"]').text()).toBe('40%'); // (300 + 300) / (1200 + 300)
+    // A ticket of max(price, 100) = 300 buys 300 × 1200 / 1200 = 300 shares: (300 + 300) / 1500.
+    expect(w.get('[data-figure="stake"]').text()).toBe('40%');
+    // The raid drains min(max(1200 / 5, 60), 1200 - 100, 2500) = 240 and takes 2 × 100 rent from the largest holder.
     expect(w.get('[data-figure="raid"]').text()).toBe('+$440');
+    expect(w.get('[data-figure="reasons"]').text()).toContain('$240 from the pool + $200 rent from Rival 1');
     expect(w.find('[data-action="cash-out"]').exists()).toBe(true);
     window.dispatchEvent(new KeyboardEvent('keydown', { key: '2' }));
     expect(t.calls.pending).toHaveBeenCalledWith(true, false, { investmentAction: 'redeem' }, expect.anything());
+  });
+
+  it('names the pass fee and whom it goes to', async () => {
+    const t = makeTable({ p1: 2000, b1: 3000, b2: 900 });
+    const space = property(t.state, { price: 300, investmentPool: 2870, investorShares: { b1: 400, b2: 200 }, baseRent: 40, level: 2 });
+    await withEngine(t);
+    const w = open(t, prompt({ type: 'investmentDialog', spaceId: space.id, investAmount: 300, playerShares: 0, totalShares: 600 }));
+    // max(2 × 40, 2870 / 10) = 287, split 400 : 200 with the rounding dust left to the bank.
+    expect(w.get('[data-action="skip"]').text()).toContain('-$287');
+    expect(w.get('[data-figure="reasons"]').text()).toContain('Pass fee $287 to Rival 1 $191, Rival 2 $95 — pool $2,870 × 10 %');
   });
 
   it('lets the player pick a lover and a heist victim; shut-down without targets only cancels', async () => {

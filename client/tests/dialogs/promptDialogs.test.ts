@@ -81,15 +81,25 @@ describe('TarotEventModal', () => {
 describe('TargetingOverlay', () => {
   afterEach(() => { document.body.innerHTML = ''; });
 
-  it('lists rivals (all of them when none is solvent) and picks by number key', () => {
+  // The engine ignores a bankrupt target, so only solvent rivals are offered; with none, the prompt still closes.
+  it('lists the solvent rivals and picks by number key', () => {
     const t = makeTable();
-    for (const p of t.state.players) if (p.id !== 'p1') p.isBankrupt = true;
     const p = prompt({ type: 'selectTarget', targetType: 'player', multiplier: 3 });
+    t.state.getPlayer('b1')!.isBankrupt = true;
     const w = mount(TargetingOverlay, { props: { game: game(t), prompt: p }, attachTo: document.body });
-    expect(w.findAll('[data-target]').map((e) => e.attributes('data-target'))).toEqual(['b1', 'b2']);
+    expect(w.findAll('[data-target]').map((e) => e.attributes('data-target'))).toEqual(['b2']);
     expect(w.text()).toContain('⚡x3');
-    key('2');
+    key('1');
     expect(t.calls.target).toHaveBeenCalledWith('b2', false, p);
+    w.unmount();
+
+    const none = makeTable();
+    for (const seat of none.state.players) if (seat.id !== 'p1') seat.isBankrupt = true;
+    const q = prompt({ type: 'selectTarget', targetType: 'player' });
+    const v = mount(TargetingOverlay, { props: { game: game(none), prompt: q }, attachTo: document.body });
+    expect(v.findAll('[data-target]')).toHaveLength(0);
+    key('Escape');
+    expect(none.calls.target).toHaveBeenCalledTimes(1);
   });
 
   it('offers at most six spaces by pool or price and auto-selects the first', () => {

@@ -1,5 +1,6 @@
 // @vitest-environment happy-dom
 import { flushPromises, mount } from '@vue/test-utils';
+import { SEAL_KINDS } from '../../core/run/data/decks';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { STARTER_DECKS } from '../../core/run';
 import { createRunCardInstance } from '../../core/run/runCards';
@@ -152,6 +153,9 @@ describe('BlackMarketModal', () => {
     expect(w.get('[data-toast]').text()).toBe('Restocked');
     await w.get('[data-service="seal"]').trigger('click');
     expect(w.find('[data-action="reroll"]').exists()).toBe(false);
+    // Every seal the run knows is offered, the detour cone among them.
+    expect(w.findAll('[data-seal]').map((e) => e.attributes('data-seal'))).toEqual(SEAL_KINDS.map((k) => k.id));
+    expect(w.get('[data-seal="detour"]').text()).toContain('Detour');
     await w.get('[data-seal="irs"]').trigger('click');
     await w.get('[data-deck-card="cups_2"]').trigger('click');
     expect(calls.seal).toHaveBeenCalledWith(t.state, t.run.runDeck[1]!.id, 'irs');

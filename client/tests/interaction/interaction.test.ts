@@ -1,5 +1,5 @@
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { ensureEngineInitialized, WasmBridge } from '../../core/engine';
+import { ensureEngineInitialized, syncBoardToEngine, WasmBridge } from '../../core/engine';
 import {
   getRivalPropertyOwnerId, InteractionSystem, installInteractionSystem, type InteractionHooks,
 } from '../../core/interaction';
@@ -123,7 +123,7 @@ describe('affordability', () => {
       { ResolveInvestment: { space_id: 'a', action: 'invest' } }],
     ['a declined investment', { type: 'investmentDialog', investAmount: 100 }, 5000, false, undefined,
       { ResolveInvestment: { space_id: 'a', action: 'skip' } }],
-    // pool 1000, no redeem value: 1000 + max(50, 30) = 1050
+    // pool 1000, no stake of its own: 1000 + max(50, 30) = 1050
     ['a hostile takeover above its money', { type: 'investmentDialog', investAmount: 100 }, 1049, true, 'hostileTakeover',
       { ResolveInvestment: { space_id: 'a', action: 'skip' } }],
     ['a hostile takeover it can pay', { type: 'investmentDialog', investAmount: 100 }, 1050, true, 'hostileTakeover',
@@ -131,7 +131,9 @@ describe('affordability', () => {
   ])('%s is sent as the engine expects', async (_label, fields, money, accept, investmentAction, command) => {
     quiet();
     const { state } = await table(money);
-    state.getSpace('a')!.investmentPool = 1000;
+    // A pool of 1000 that b1 holds: a takeover costs max(30 % of max(price, 100), 50) + the pool.
+    Object.assign(state.getSpace('a')!, { investmentPool: 1000, investorShares: { b1: 1000 }, price: 100 });
+    syncBoardToEngine(state);
     const action = pending(state, { ...fields, playerId: 'p1', spaceId: 'a' } as PendingAction);
     await state.resolvePendingAction(accept, false, investmentAction ? { investmentAction } as never : undefined, action);
     expect(sent()).toEqual(command);

@@ -14,7 +14,7 @@ import { computeLandingPreview } from '../../core/run/landingPreview';
 import { human as seat, makeTable, ringBoard } from '../state/fixtures';
 import { createDefaultBoard } from '../../core/board/boardFactory';
 import { ensureEngineInitialized } from '../../core/engine';
-import type { CommandResult } from '../../core/engine/types';
+import type { CommandResult, EngineQuote } from '../../core/engine/types';
 import { sanitizePlayersForWasm } from '../../core/engine/sanitize';
 import { CardCatalog } from '../../core/state/CardCatalog';
 
@@ -317,21 +317,51 @@ describe('landing preview', () => {
     expect(wrong.slice(0, 5)).toEqual([]);
   });
 
-  it('reads the owner of the target', async () => {
-    const { state, run } = await started();
-    const one = card('w1', [{ type: 'Walk', value: 1 }]);
-    const p = run.computeLandingPreview(state, one, false, 0)!;
-    const target = state.getSpace(p.targetId)!;
-    if (target.type !== 'property') return;
-    expect(p.ownerStatus).toBe('free');
-    expect(p.summaryEn).toBe(`🏛️ Claim Turf · ${Math.max(100, target.price)}`);
+  // The pass fee is the engine's own figure (a visitor without a stake pays max(level, 1) × max(base rent, 20),
+  // or a tenth of the pool when more, at most 1,500), not an estimate of the client's.
+  it('reads the owner of the target, with the fee the engine charges for passing', async () => {
+    const board = createDefaultBoard('lower-manhattan');
+    const t = makeTable([seat('p1', 5000)], () => board);
+    t.state.boardStore.initBoard();
+    const engine = (await ensureEngineInitialized(t.state))!;
+    const byId = new Map(t.state.board.map((s) => [s.id, s]));
+    const from = t.state.board.find((s) => s.nextNodes.length === 1 && byId.get(s.nextNodes[0]!)?.type === 'property')!;
+    const target = byId.get(from.nextNodes[0]!)!;
+    const player = t.state.players[0]!;
+    Object.assign(player, { position: from.id, visualPosition: from.id, previousPosition: null });
+    player.hand = [{ ...CardCatalog.getCardDefinition('swords_1')!, id: 'inst_swords_1_0_1_1' }];
+    const preview = () => {
+      engine.set_board(t.state.board);
+      const quote = engine.quote_command!(sanitizePlayersForWasm(t.state.players), 'p1',
+        { PlayCard: { card_id: player.hand[0]!.id, multiplier: 1 } }) as EngineQuote;
+      return computeLandingPreview({ board: t.state.board, player, quote }, player.hand[0]!, false, 0)!;
+    };
+    expect(preview()).toMatchObject({ ownerStatus: 'free', targetId: target.id, exact: true });
+    expect(preview().summaryEn).toBe(`🏛️ Claim Turf · ${Math.max(100, target.price)}`);
     target.investorShares = { b1: 400 };
     target.investmentPool = 400;
-    expect(run.computeLandingPreview(state, one, false, 0)).toMatchObject({ ownerStatus: 'boss', estimatedToll: 100 });
-    target.investmentPool = 9000;
-    expect(run.computeLandingPreview(state, one, false, 0)!.summaryEn).toBe('⚠️ Rival Turf · Est. Toll -2,250');
+    const base = Math.max(1, target.level) * Math.max(target.baseRent, 20);
+    expect(preview()).toMatchObject({ ownerStatus: 'boss', estimatedToll: Math.min(1500, Math.max(base, 40)) });
+    target.investmentPool = 20000;
+    expect(preview().summaryEn).toBe('⚠️ Rival Turf · Pass fee -1,500');
     target.investorShares = { p1: 10 };
-    expect(run.computeLandingPreview(state, one, false, 0)!.summaryEn).toBe('⬆️ Your Turf · Upgrade');
+    expect(preview().summaryEn).toBe('⬆️ Your Turf · Upgrade');
+  });
+
+  it('shows the spaces a teleport may reach instead of guessing one', async () => {
+    const board = createDefaultBoard('lower-manhattan');
+    const t = makeTable([seat('p1', 5000)], () => board);
+    t.state.boardStore.initBoard();
+    const engine = (await ensureEngineInitialized(t.state))!;
+    const player = t.state.players[0]!;
+    player.hand = [{ ...CardCatalog.getCardDefinition('star')!, id: 'inst_star_0_1_1' }];
+    const quote = engine.quote_command!(sanitizePlayersForWasm(t.state.players), 'p1',
+      { PlayCard: { card_id: player.hand[0]!.id, multiplier: 1 } }) as EngineQuote;
+    const p = computeLandingPreview({ board: t.state.board, player, quote }, player.hand[0]!, false, 0)!;
+    expect(p.isRandom).toBe(true);
+    expect(p.reachable.length).toBeGreaterThan(1);
+    expect(p.summaryEn).toBe(`🎲 ${p.reachable.length} possible stops`);
+    expect(p.summaryEn).not.toContain('Crossroads Fork');
   });
 });
 

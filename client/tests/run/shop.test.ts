@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { createGame, type Game } from '../../core/createGame';
 import type { RelicShopInfo } from '../../core/hooks';
 import { computeMetaBonuses, getActDefinition, memoryRunSaveStore, type MetaBonuses, type RunSaveStore } from '../../core/run';
-import { AWAKENING_TARGETS, GOLDEN_CARD_OFFERS, MAJOR_CARD_OFFERS, SEALED_CARD_OFFERS } from '../../core/run/shop';
+import { AWAKENING_TARGETS, GOLDEN_CARD_OFFERS, MAJOR_CARD_OFFERS, SEALED_CARD_OFFERS, shopDiscountPercent } from '../../core/run/shop';
 import { RecordingLogger } from '../../core/turn/logger';
 
 const RELICS: RelicShopInfo[] = [
@@ -69,6 +69,19 @@ describe('shop prices', () => {
     expect(g.run.rerollShop(g.state)).toBe(true);
     expect(money(g)).toBe(4950);
     expect([g.run.shopRerollCount, g.run.totalShopRerolls]).toEqual([2, 2]);
+  });
+});
+
+describe('market discount', () => {
+  it.each([
+    // VIP relic, meta discount multiplier → shown discount
+    [false, 1, 0, false],
+    [true, 1, 30, true],
+    [false, 0.9, 10, false],
+    [true, 0.9, 37, true], // 1 - 0.7 × 0.9, as the prices take it
+  ])('VIP %s, meta × %s reads -%s %%', (vip, mult, percent, shownVip) => {
+    const c = { hasRelic: (id: string) => vip && id === 'black_market_vip', meta: { shopDiscountMult: mult } as MetaBonuses };
+    expect(shopDiscountPercent(c)).toEqual({ percent, vip: shownVip });
   });
 });
 

@@ -10,6 +10,8 @@ import { HeadlessDriver } from '../../core/turn/HeadlessDriver';
 import { RecordingLogger } from '../../core/turn/logger';
 import { createHandController, type HandController } from '../../ui/game/handController';
 import { lcg } from '../support/actHarness';
+import { CardCatalog } from '../../core/state/CardCatalog';
+import { defaultPlayCard, jailPlayOf } from '../../core/turn/handRules';
 
 let state: GameState;
 let run: RoguelikeRunStore;
@@ -137,5 +139,22 @@ describe('number keys', () => {
     expect(hand.local.selectedId).toBeNull();
     await driver.runUntil(() => !me().hand.some((c) => c.id === first), 2000);
     expect(me().hand.some((c) => c.id === first)).toBe(false);
+  });
+});
+
+describe('jail', () => {
+  // The engine decides: from jail any card but judgement only serves the term, so the play is a bail.
+  it('names a bail from the engine\'s quote and confirms with the card that frees', async () => {
+    me().inJail = true;
+    me().jailTurns = 2;
+    const walk = CardCatalog.getCardDefinition('swords_2')!;
+    const judgement = CardCatalog.getCardDefinition('judgement')!;
+    me().hand = [{ ...walk, id: 'inst_swords_2_9_1_1' }, { ...judgement, id: 'inst_judgement_9_1_2' }];
+    expect(jailPlayOf(state, 'p1', me().hand[0]!)).toBe('bail');
+    expect(jailPlayOf(state, 'p1', me().hand[1]!)).toBe('free');
+    expect(defaultPlayCard(state, 'p1')?.cardId).toBe('judgement');
+    me().inJail = false;
+    me().jailTurns = 0;
+    expect(jailPlayOf(state, 'p1', me().hand[0]!)).toBeNull();
   });
 });

@@ -7,6 +7,7 @@ import { pickText } from '../i18n';
 import { soundManager } from '../sound';
 import { vfxStore } from '../vfx/vfxStore';
 import type { PlaySession } from './session';
+import { defaultPlayCard, discardRefusalFor, jailPlayOf, playRefusalFor } from '../../core/turn/handRules';
 
 export const TOAST_MS = 4200;
 export const ROUTE_MEMORY_MS = 380;
@@ -52,7 +53,7 @@ export function createHandController(session: PlaySession) {
   const routeMode = computed(() => isPathPrompt(prompt.value));
   const routes = computed<RouteCard[]>(() => routeMode.value
     ? routeCards(hand.value, me.value?.discardPile ?? [], prompt.value?.availablePaths?.length ?? 0) : []);
-  const canPlay = computed(() => myTurn.value && !busy.value && isPlaying.value && hand.value.length > 0 && !local.playing);
+  const canPlay = computed(() => !busy.value && !local.playing && playRefusalFor(state, localId.value) === null);
   const rivalTurn = computed(() => isPlaying.value && !myTurn.value);
   const shownCards = computed<CardInstance[]>(() => routeMode.value ? routes.value.map((r) => r.card) : hand.value);
 
@@ -107,7 +108,7 @@ export function createHandController(session: PlaySession) {
     local.hoveredId = null;
     delete local.reversed[card.id];
     run.clearHoveredCardPreview();
-    if (me.value?.inJail && card.cardId !== 'judgement') {
+    if (jailPlayOf(state, localId.value, card, reversed) === 'bail') {
       showToast(pickText('⚖️ 支付 1 张塔罗牌保释 — 下回合可自由行动！', '⚖️ Paid 1 Tarot card to post bail — free to move next!',
         '⚖️ Залог — 1 карта Таро: в следующий ход можно идти!', '⚖️ Pagaste 1 carta de Tarot de fianza: ¡libre para moverte!'));
     }
@@ -138,8 +139,8 @@ export function createHandController(session: PlaySession) {
     return ok;
   }
 
-  const canDiscard = computed(() => run.discardsRemaining > 0 && myTurn.value && isPlaying.value && !busy.value
-    && !routeMode.value && hand.value.length > 0);
+  const canDiscard = computed(() => !busy.value && !routeMode.value
+    && discardRefusalFor(state, localId.value, run.discardsRemaining) === null);
 
   function discard(): boolean {
     if (!canDiscard.value) return false;
@@ -181,8 +182,7 @@ export function createHandController(session: PlaySession) {
       return chooseRoute(Math.max(0, i));
     }
     if (!canPlay.value) return false;
-    const jailCard = me.value?.inJail ? hand.value.find((c) => c.cardId === 'judgement') : undefined;
-    const id = cardById(local.selectedId)?.id ?? jailCard?.id ?? hand.value[0]?.id;
+    const id = cardById(local.selectedId)?.id ?? defaultPlayCard(state, localId.value)?.id;
     if (!id) return false;
     void play(id);
     return true;

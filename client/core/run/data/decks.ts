@@ -2,6 +2,12 @@
 
 export type SealKind = 'affair' | 'irs' | 'raccoon' | 'banana' | 'detour' | 'golden_2x';
 
+/** Every seal the market can stamp, with its mark, in the order it is offered. */
+export const SEAL_KINDS: readonly { id: SealKind; icon: string }[] = [
+  { id: 'affair', icon: '📸' }, { id: 'irs', icon: '🕵️' }, { id: 'raccoon', icon: '🦝' },
+  { id: 'banana', icon: '🍌' }, { id: 'detour', icon: '🚧' }, { id: 'golden_2x', icon: '✨' },
+];
+
 export const MAJOR_ARCANA = [
   'fool', 'magician', 'priestess', 'empress', 'emperor', 'hierophant', 'lovers', 'chariot', 'strength', 'hermit',
   'wheel', 'justice', 'hanged', 'death', 'temperance', 'devil', 'tower', 'star', 'moon', 'sun', 'judgement', 'world',

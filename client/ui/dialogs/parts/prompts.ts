@@ -3,6 +3,7 @@
 import type { Space } from '../../../core/board/types';
 import type { GameState } from '../../../core/state/GameState';
 import type { ClientPlayer, PendingAction } from '../../../core/state/types';
+import { targetCandidates } from '../../../core/interaction/targets';
 
 export function promptSpace(state: GameState, prompt: PendingAction | null): Space | null {
   if (!prompt) return null;
@@ -11,11 +12,9 @@ export function promptSpace(state: GameState, prompt: PendingAction | null): Spa
   return prompt.spaceId ? state.getSpace(prompt.spaceId) ?? null : null;
 }
 
-/** Other players who are still solvent; all other players when none is. */
+/** The rivals a prompt may name: the core's target candidates. */
 export function rivalList(state: GameState, playerId: string): ClientPlayer[] {
-  const others = state.players.filter((p) => p.id !== playerId);
-  const solvent = others.filter((p) => !p.isBankrupt);
-  return solvent.length > 0 ? solvent : others;
+  return targetCandidates(state, playerId);
 }
 
 export function hasShield(player: ClientPlayer | undefined | null): boolean {

@@ -89,6 +89,7 @@ export default {
   'dialogs.seal.irs': 'Karmic Balance Auditor',
   'dialogs.seal.raccoon': 'Minimalist Architects',
   'dialogs.seal.banana': 'Gravity Humility Pad',
+  'dialogs.seal.detour': 'Detour Cone Seal',
   'dialogs.seal.golden_2x': 'Alchemical 2x Seal',
   'dialogs.market.title': 'BLACK MARKET',
   'dialogs.market.relics': 'Relics',

@@ -89,6 +89,7 @@ export default {
   'dialogs.seal.irs': 'Auditor del equilibrio kármico',
   'dialogs.seal.raccoon': 'Arquitectos minimalistas',
   'dialogs.seal.banana': 'Cojín de humildad gravitatoria',
+  'dialogs.seal.detour': 'Sello de cono de desvío',
   'dialogs.seal.golden_2x': 'Sello alquímico 2x',
   'dialogs.market.title': 'MERCADO NEGRO',
   'dialogs.market.relics': 'Reliquias',

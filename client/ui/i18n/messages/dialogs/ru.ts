@@ -89,6 +89,7 @@ export default {
   'dialogs.seal.irs': 'Аудитор кармического баланса',
   'dialogs.seal.raccoon': 'Архитекторы-минималисты',
   'dialogs.seal.banana': 'Подушка смирения гравитации',
+  'dialogs.seal.detour': 'Печать объездного конуса',
   'dialogs.seal.golden_2x': 'Алхимическая печать 2x',
   'dialogs.market.title': 'ЧЁРНЫЙ РЫНОК',
   'dialogs.market.relics': 'Реликвии',

@@ -89,6 +89,7 @@ export default {
   'dialogs.seal.irs': '因果平衡审计师',
   'dialogs.seal.raccoon': '极简建筑师',
   'dialogs.seal.banana': '重力谦逊垫',
+  'dialogs.seal.detour': '绕路路锥印记',
   'dialogs.seal.golden_2x': '炼金 2x 印记',
   'dialogs.market.title': '黑市',
   'dialogs.market.relics': '遗物',

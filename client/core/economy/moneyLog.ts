@@ -1,0 +1,129 @@
+// The turn log of money: every change of a seat's cash that an engine result reports, with who, where,
+// why and how much, so a loss during the rivals' turns is never a bare "-$287".
+import { type ShallowRef, shallowRef } from 'vue';
+import type { GameCommand } from '../engine/types';
+import type { GameFlowDelegates } from '../state/collaborators';
+import type { GameState } from '../state/GameState';
+
+type Pick = NonNullable<GameFlowDelegates['pickText']>;
+const english: Pick = (_zh, en) => en;
+
+export type MoneyReason = 'card' | 'landing' | 'tax' | 'yield' | 'wealth_tax' | 'event' | 'visit_fee' | 'invest' | 'redeem'
+  | 'takeover' | 'short_attack' | 'purchase' | 'upgrade' | 'bid' | 'toll' | 'plinko' | 'turn' | 'other';
+
+export interface MoneyLogEntry {
+  id: number;
+  turn: number;
+  playerId: string;
+  playerName: string;
+  /** The seat whose command moved the money (the same seat for its own costs). */
+  actorId: string;
+  actorName: string;
+  amount: number;
+  reason: MoneyReason;
+  spaceName: string | null;
+  isBot: boolean;
+}
+
+export const MONEY_LOG_LIMIT = 200;
+
+const logs = new WeakMap<GameState, ShallowRef<readonly MoneyLogEntry[]>>();
+let nextId = 1;
+
+function logRef(state: GameState): ShallowRef<readonly MoneyLogEntry[]> {
+  let ref = logs.get(state);
+  if (!ref) logs.set(state, (ref = shallowRef<readonly MoneyLogEntry[]>([])));
+  return ref;
+}
+
+/** The money log of a table, newest first (reactive). */
+export function moneyLogOf(state: GameState): readonly MoneyLogEntry[] {
+  return logRef(state).value;
+}
+
+export function clearMoneyLog(state: GameState): void {
+  logRef(state).value = [];
+}
+
+function bodyOf(command: GameCommand | null): [string | null, Record<string, unknown>] {
+  if (command === null) return [null, {}];
+  if (typeof command === 'string') return [command, {}];
+  const [name] = Object.keys(command);
+  return name ? [name, ((command as Record<string, unknown>)[name] ?? {}) as Record<string, unknown>] : [null, {}];
+}
+
+const INVESTMENT_REASONS: Record<string, MoneyReason> = {
+  invest: 'invest', redeem: 'redeem', skip: 'visit_fee', hostileTakeover: 'takeover', shortAttack: 'short_attack',
+};
+
+/** Which rule of the command moved the money (the engine's own reason names) and on which space. */
+export function moneyReasonOf(state: GameState, command: GameCommand | null, actorId: string, amount: number): { reason: MoneyReason; spaceId: string | null } {
+  const [name, body] = bodyOf(command);
+  const spaceId = typeof body.space_id === 'string' ? body.space_id : state.getPlayer(actorId)?.position ?? null;
+  switch (name) {
+    case 'ResolveInvestment': return { reason: INVESTMENT_REASONS[String(body.action)] ?? 'other', spaceId };
+    case 'ResolveSpace': {
+      const space = spaceId ? state.getSpace(spaceId) : undefined;
+      if (space?.type === 'tax') return { reason: 'tax', spaceId };
+      if (space?.type === 'property' && !space.price) return { reason: amount >= 0 ? 'yield' : 'wealth_tax', spaceId };
+      return { reason: 'landing', spaceId };
+    }
+    case 'ResolveSpaceEvent': case 'ResolveEvent': return { reason: 'event', spaceId };
+    case 'PlayCard': case 'PlayReversedCard': case 'PlayNudgedCard': case 'PlayMovementCard': case 'ResolvePath':
+    case 'MovePlayer': case 'ResolveTarget': return { reason: 'card', spaceId: null };
+    case 'BuyProperty': case 'ResolveBuyProperty': return { reason: 'purchase', spaceId };
+    case 'UpgradeProperty': case 'ResolveUpgradeProperty': return { reason: 'upgrade', spaceId };
+    case 'ResolveLandmarkDispute': return { reason: 'bid', spaceId };
+    case 'PayRent': case 'ResolvePayToll': return { reason: 'toll', spaceId };
+    case 'PlayPlinko': return { reason: 'plinko', spaceId };
+    case 'EndTurn': return { reason: 'turn', spaceId: null };
+    default: return { reason: 'other', spaceId: null };
+  }
+}
+
+/** Notes the money changes of one engine result. */
+export function noteMoneyChanges(state: GameState, command: GameCommand | null, actorId: string,
+  changes: readonly { playerId: string; amount: number }[]): void {
+  if (changes.length === 0) return;
+  const actor = state.getPlayer(actorId);
+  const added: MoneyLogEntry[] = [];
+  for (const c of changes) {
+    if (!c.amount) continue;
+    const { reason, spaceId } = moneyReasonOf(state, command, actorId, c.amount);
+    const seat = state.getPlayer(c.playerId);
+    const space = spaceId ? state.getSpace(spaceId) : undefined;
+    added.push({
+      id: nextId++, turn: state.currentTurnCount, playerId: c.playerId, playerName: seat?.name ?? c.playerId,
+      actorId, actorName: actor?.name ?? actorId, amount: c.amount, reason,
+      spaceName: space ? state.hooks.view.localizeSpaceName?.(space.name) ?? space.name : null, isBot: !!actor?.isBot,
+    });
+  }
+  const ref = logRef(state);
+  ref.value = [...added.reverse(), ...ref.value].slice(0, MONEY_LOG_LIMIT);
+}
+
+const REASON_TEXTS: Record<MoneyReason, [string, string, string, string]> = {
+  card: ['卡牌', 'card', 'карта', 'carta'],
+  landing: ['落地', 'landing', 'остановка', 'parada'],
+  tax: ['税', 'tax', 'налог', 'impuesto'],
+  yield: ['收益', 'yield', 'доход', 'rendimiento'],
+  wealth_tax: ['财富税', 'wealth tax', 'налог на богатство', 'impuesto a la riqueza'],
+  event: ['事件', 'event', 'событие', 'evento'],
+  visit_fee: ['路过费', 'pass fee', 'плата за проход', 'tarifa de paso'],
+  invest: ['投资', 'investment', 'вложение', 'inversión'],
+  redeem: ['兑现', 'cash-out', 'вывод', 'cobro'],
+  takeover: ['收购', 'takeover', 'поглощение', 'toma'],
+  short_attack: ['突袭', 'raid', 'набег', 'asalto'],
+  purchase: ['购买', 'purchase', 'покупка', 'compra'],
+  upgrade: ['升级', 'upgrade', 'улучшение', 'mejora'],
+  bid: ['竞价', 'bid', 'ставка', 'puja'],
+  toll: ['过路费', 'toll', 'пошлина', 'peaje'],
+  plinko: ['弹珠', 'plinko', 'плинко', 'plinko'],
+  turn: ['回合', 'turn', 'ход', 'turno'],
+  other: ['其他', 'other', 'прочее', 'otro'],
+};
+
+export function moneyReasonLabel(reason: MoneyReason, pick: Pick = english): string {
+  const [zh, en, ru, es] = REASON_TEXTS[reason];
+  return pick(zh, en, ru, es);
+}

@@ -1118,17 +1118,27 @@ export class RoguelikeRunStore {
     if (!saved) return false;
     const plan = resumePlan(saved);
     await this.restoreFrom(state, plan.base, plan.before);
-    this.resumeNotice = plan.problem ? this.texts(state).resumeRestarted() : null;
-    if (plan.problem) console.warn('[RoguelikeRun] saved journal refused:', plan.problem);
+    this.resumeNotice = null;
+    if (plan.problem) {
+      console.warn('[RoguelikeRun] saved journal refused:', plan.problem);
+      this.announceRestart(state);
+    }
     if (plan.replay.length === 0) return true;
     const result = await replayEntries(state, this, plan.replay, options);
     if (result.error === null) return true;
     // The decisions do not fit this table: back to the start of the act (or shop visit), nothing else lost.
     console.warn('[RoguelikeRun] journal replay stopped:', result.error);
     await this.restoreFrom(state, plan.base, plan.before);
-    this.resumeNotice = this.texts(state).resumeRestarted();
+    this.announceRestart(state);
     this.persistMidRunSnapshot(state, this.phase !== 'playing');
     return true;
+  }
+
+  private announceRestart(state: GameState): void {
+    const text = this.texts(state).resumeRestarted();
+    this.resumeNotice = text;
+    state.addLog('log_system', { msg: text });
+    this.hooks(state).floatText?.(text);
   }
 
   /** Sets the run's fields from a base record and launches its act (or reopens its shop). */
@@ -1206,7 +1216,10 @@ export function resumePlan(saved: MidRunSnapshot): ResumePlan {
   const base = readSnapshot(journal && typeof journal === 'object' ? journal.base : null);
   try {
     if (!base) throw new JournalError('journal: its starting point is unreadable');
-    if (base.seed !== saved.seed) throw new JournalError('journal: it belongs to another run');
+    // A summary that names another run or act than its journal was changed by hand: the summary counts.
+    if (base.seed !== saved.seed || base.actIndex !== saved.actIndex || base.campaignMode !== saved.campaignMode) {
+      return { base: saved, before: [], replay: [], problem: 'journal: it belongs to another act' };
+    }
     const record = readJournal(journal);
     return { base, before: record.entries.slice(0, record.from), replay: record.entries.slice(record.from), problem: null };
   } catch (error) {

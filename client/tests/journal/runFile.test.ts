@@ -32,6 +32,20 @@ describe('a run exported to a file', () => {
   }, 180000);
 });
 
+describe('the simulator\'s run files', () => {
+  it('replay a whole simulated run to the same end: phase, act, peak, relics and cash', async () => {
+    const { playRun } = await import('../../core/sim/runPlayer');
+    const record = await playRun({ seed: 'SIMFILE1', campaignMode: 'demo_3', policy: 'greedy', keepRunFile: true });
+    expect(record.runFile!.entries.length).toBeGreaterThan(20);
+    const replayed = await replayRunFile(readRunFile(runFileText(record.runFile!)));
+    expect(replayed.error).toBeNull();
+    const run = replayed.game.run;
+    expect([run.phase, run.peakNetWorth, [...run.relics], run.bossesBankrupted])
+      .toEqual([record.finalPhase, record.peakNetWorth, record.relics, record.bossKnockOuts]);
+    replayed.game.dispose();
+  }, 180000);
+});
+
 describe('an imported run file is checked whole before anything is kept', () => {
   const valid = () => JSON.parse(runFileText({
     format: 'velmora-run', v: 1, seed: 'ABCD2345', deckId: 'wall_st_standard', campaignMode: 'demo_3', tableMode: 'party_4',

@@ -83,7 +83,7 @@ export function readRunFile(text: string): RunFile {
   if (!Number.isInteger(f.ascensionLevel) || (f.ascensionLevel as number) < 0 || (f.ascensionLevel as number) > MAX_ASCENSION) {
     throw new JournalError('run file: bad ascension');
   }
-  if (typeof f.playstyleMode !== 'string' || !(f.playstyleMode in PLAYSTYLES)) throw new JournalError('run file: unknown play style');
+  if (typeof f.playstyleMode !== 'string' || !Object.hasOwn(PLAYSTYLES, f.playstyleMode)) throw new JournalError('run file: unknown play style');
   if (!Array.isArray(f.entries) || f.entries.length > MAX_JOURNAL_ENTRIES) throw new JournalError('run file: bad number of decisions');
   const entries = f.entries.map(readEntry);
   const o = f.outcome as Record<string, unknown> | undefined;

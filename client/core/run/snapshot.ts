@@ -88,7 +88,7 @@ export function snapshotProblem(value: unknown): string | null {
   const acts = CAMPAIGN_ACTS[String(v.campaignMode ?? 'world_tour_8')];
   if (acts === undefined) return 'unknown campaign';
   if (v.tableMode !== undefined && v.tableMode !== 'party_4' && v.tableMode !== 'duel_1v1') return 'unknown table';
-  if (v.playstyleMode !== undefined && !(String(v.playstyleMode) in PLAYSTYLES)) return 'unknown play style';
+  if (v.playstyleMode !== undefined && !Object.hasOwn(PLAYSTYLES, String(v.playstyleMode))) return 'unknown play style';
   if (v.deckId !== undefined && v.deckId !== '' && !STARTER_DECKS.some((d) => d.id === v.deckId)) return 'unknown deck';
   const act = v.actIndex === undefined ? 0 : Number(v.actIndex);
   if (!Number.isInteger(act) || act < 0) return 'bad act';

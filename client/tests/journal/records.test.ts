@@ -29,6 +29,7 @@ describe('a saved run is checked against its campaign before it is offered', () 
     ['an unknown seal', { runDeck: [...deck.slice(1), { id: 'y', cardId: 'cups_2', prankAffix: 'nuke' }] }, 'unknown seal'],
     ['a malformed relic id', { relics: ['<img onerror=x>'] }, 'bad relic id'],
     ['an unknown campaign', { campaignMode: 'forever' }, 'unknown campaign'],
+    ['a play style named __proto__', { playstyleMode: '__proto__' }, 'unknown play style'],
     ['a negative counter', { totalCardsPlayed: -1 }, 'totalCardsPlayed out of range'],
     ['another version', { version: 2 }, 'unknown version'],
   ])('refuses %s', (_label, change, problem) => {

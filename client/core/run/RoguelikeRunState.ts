@@ -136,6 +136,8 @@ export class RoguelikeRunStore {
   resumeNotice: string | null = null;
   /** Snapshots written so far (tells whether a decision already saved the run). */
   private persistCount = 0;
+  /** Counts run starts and resumes: one that was overtaken by a later one stops at its next wait. */
+  private startToken = 0;
 
   // ---- slots the relic, boss-trait and surreal rules write and the screens read ----
   activeTurnGoldenMult = 1;
@@ -454,7 +456,9 @@ export class RoguelikeRunStore {
     this.meta.recordRunStart?.();
     for (const relic of this.relics) this.meta.recordDiscovered?.('relic', relic);
 
+    const token = ++toRaw(this).startToken;
     await gameRulesStore.initialize();
+    if (toRaw(this).startToken !== token) return;
     this.runDeck = deck.cards.map((id) => createRunCardInstance(id, deck.seals[id] as SealKind | undefined));
     await this.launchAct(state, 0, startCash);
   }
@@ -1176,7 +1180,9 @@ export class RoguelikeRunStore {
     raw.journalBase = null;
     this.active = true;
     this.phase = 'playing';
+    const token = ++raw.startToken;
     await gameRulesStore.initialize();
+    if (raw.startToken !== token) return;
     this.runDeck = saved.runDeck.map((c) => {
       const card = createRunCardInstance(c.cardId, null, c.id || undefined);
       card.prankAffix = c.prankAffix ?? null;

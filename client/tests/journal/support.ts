@@ -83,8 +83,10 @@ export async function playUntil(game: Game, seed: string, stop: Stop, maxInputs 
     } else if (run.phase === 'act_victory') {
       run.openBlackMarket(state);
     } else if (run.phase === 'shop') {
+      // One purchase or one reroll per visit, then the shop's greedy spending and the next act.
+      const visit = run.journal.slice(run.journalFrom);
       const relic = run.shopRelics.find((o) => !o.sold);
-      if (relic && !run.buyRelic(state, relic.relic)) run.rerollShop(state);
+      if (relic && visit.length === 0 && !run.buyRelic(state, relic.relic)) run.rerollShop(state);
       if (run.journal.length === before) shopper.shop(state, run, game.hooks.view.relicCatalog?.() ?? []);
       if (run.journal.length === before) await run.proceedToNextAct(state);
     } else {

@@ -134,6 +134,8 @@ export async function replayEntries(state: GameState, run: RoguelikeRunStore, en
       if (run.journal.length !== before + 1) return { applied: i, error: `entry ${i} (${entry.k}) was refused` };
       options.onProgress?.(i + 1, entries.length);
     }
+    // The rivals' turns after the last decision run at full speed too, up to the player's next decision.
+    for (let i = 0; i < maxTicks && entries.length > 0 && awaitedInput(state, run) === null && run.phase === 'playing'; i++) await nextTask();
     return { applied: entries.length, error: null };
   };
   return options.paced ? play() : withFullSpeed(state, play);

@@ -136,6 +136,10 @@ export class RoguelikeRunStore {
   resumeNotice: string | null = null;
   /** Snapshots written so far (tells whether a decision already saved the run). */
   private persistCount = 0;
+  /** True while a resume replays the act's decisions (the board view skips its frames meanwhile). */
+  replaying = false;
+  /** How long the last resume took: rebuilding the act (or shop visit) and replaying its decisions (ms). */
+  lastResumeTimings: { rebuildMs: number; replayMs: number; decisions: number } | null = null;
   /** Counts run starts and resumes: one that was overtaken by a later one stops at its next wait. */
   private startToken = 0;
 
@@ -1121,14 +1125,24 @@ export class RoguelikeRunStore {
     const saved = this.loadSavedRun();
     if (!saved) return false;
     const plan = resumePlan(saved);
+    const t0 = this.now();
     await this.restoreFrom(state, plan.base, plan.before);
+    const t1 = this.now();
+    toRaw(this).lastResumeTimings = markRaw({ rebuildMs: t1 - t0, replayMs: 0, decisions: plan.replay.length });
     this.resumeNotice = null;
     if (plan.problem) {
       console.warn('[RoguelikeRun] saved journal refused:', plan.problem);
       this.announceRestart(state);
     }
     if (plan.replay.length === 0) return true;
-    const result = await replayEntries(state, this, plan.replay, options);
+    this.replaying = true;
+    let result;
+    try {
+      result = await replayEntries(state, this, plan.replay, options);
+    } finally {
+      this.replaying = false;
+    }
+    toRaw(this).lastResumeTimings = markRaw({ rebuildMs: t1 - t0, replayMs: this.now() - t1, decisions: plan.replay.length });
     if (result.error === null) return true;
     // The decisions do not fit this table: back to the start of the act (or shop visit), nothing else lost.
     console.warn('[RoguelikeRun] journal replay stopped:', result.error);

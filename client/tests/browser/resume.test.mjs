@@ -41,16 +41,48 @@ function fingerprintInPage() {
   });
 }
 
+/** In the page: answers the open decision as its dialog's main button would. */
+async function answerInPage() {
+  const s = window.__VELMORA_GAME__.state;
+  const action = s.actionQueue.activeVisualPrompt ?? s.pendingAction;
+  if (!action) return;
+  if (action.type === 'chooseDirection') await s.resolvePathSelection(0, false, action);
+  else if (action.type === 'spaceEventDialog') await s.resolveSpaceEvent(false, action);
+  else if (action.type === 'playEvent') await s.resolveEvent(1, false, action);
+  else if (action.type === 'investmentDialog') await s.resolvePendingAction(false, false, { investmentAction: 'skip' }, action);
+  else await s.resolvePendingAction(true, false, undefined, action);
+}
+
 const awaited = (page) => page.evaluate(awaitedInPage);
 const fingerprint = (page) => page.evaluate(fingerprintInPage);
 const waitAwaited = (page, kinds, timeout = 60000) =>
   page.waitForFunction(([fn, k]) => k.includes(new Function(`return (${fn})()`)()), [awaitedInPage.toString(), kinds], { timeout, polling: 100 });
+
+const READY_HAND = '.hand:not(.hand--dimmed):not(.hand--rival):not(.hand--routes) [data-card-slot="0"]';
+
+/** Answers whatever is asked until the player's hand is ready again (or `stopAtPrompt` and a dialog is open). */
+async function toNextTurn(page, stopAtPrompt = false) {
+  const end = Date.now() + 90000;
+  while (Date.now() < end) {
+    const asked = await awaited(page);
+    if (asked === 'prompt') {
+      if (stopAtPrompt) return 'prompt';
+      await page.evaluate(answerInPage);
+    } else if (asked === 'card' && await page.$(READY_HAND)) {
+      return 'card';
+    }
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`the hand never came back (asked for ${await awaited(page)})`);
+}
 
 /** Plays the first card of the hand (every third one reversed) through the hand's own buttons. */
 async function playCard(page, n) {
   await page.click('[data-card-slot="0"]');
   if (n % 3 === 0) await page.click('[data-action="reverse"]');
   await page.click('[data-action="play"]');
+  // The play has begun once the player has acted.
+  await page.waitForFunction(() => window.__VELMORA_GAME__.state.hasActedThisTurn, null, { timeout: 30000 });
 }
 
 /** Reloads asking for the saved run and waits until the same decision is asked for again; returns the time taken. */
@@ -65,29 +97,27 @@ async function reloadAndResume(page, url, journal, kind) {
 test('a reload after a card, inside a dialog and in the shop brings back the exact table', { timeout: 400000 }, async () => {
   await withPlayPage(QUERY, async ({ page, url, errors }) => {
     // After three cards, at the player's next turn.
-    await waitAwaited(page, ['card']);
+    await toNextTurn(page);
     for (let n = 0; n < 3; n++) {
       await playCard(page, n);
-      const next = await (await waitAwaited(page, ['card', 'prompt'])).jsonValue();
-      if (next === 'prompt') {
-        await page.evaluate(() => { const s = window.__VELMORA_GAME__.state; return s.resolvePendingAction(true, false, undefined, s.actionQueue.activeVisualPrompt ?? s.pendingAction); });
-        await waitAwaited(page, ['card']);
-      }
+      await toNextTurn(page);
     }
     let before = await fingerprint(page);
     const inputs = JSON.parse(before).journal;
     const ms = await reloadAndResume(page, url, inputs, 'card');
     assert.equal(await fingerprint(page), before, 'after a card');
     assert.equal(await page.evaluate(() => window.__VELMORA_GAME__.run.resumeNotice), null);
-    console.log(`[resume] browser: ${ms} ms from reload to the restored hand for a journal of ${inputs} inputs`);
+    const timings = await page.evaluate(() => window.__VELMORA_GAME__.run.lastResumeTimings);
+    console.log(`[resume] browser: ${ms} ms from reload to the restored hand for a journal of ${inputs} inputs `
+      + `(act rebuilt in ${timings.rebuildMs} ms, ${timings.decisions} decisions replayed in ${timings.replayMs} ms)`);
     await page.waitForSelector('[data-hand] .hand__slot');
 
     // Inside a dialog: cards until one opens, then reload with it open.
     let inDialog = false;
-    for (let n = 0; n < 10 && !inDialog; n++) {
-      if ((await awaited(page)) !== 'card') break;
+    await toNextTurn(page);
+    for (let n = 0; n < 10 && !inDialog && (await awaited(page)) === 'card'; n++) {
       await playCard(page, n);
-      inDialog = (await (await waitAwaited(page, ['card', 'prompt', null].filter((k) => k !== null))).jsonValue()) === 'prompt';
+      inDialog = (await toNextTurn(page, true)) === 'prompt';
     }
     if (inDialog) {
       await page.waitForSelector('[data-dialog-slot], .hand--routes');
@@ -110,6 +140,7 @@ test('a reload after a card, inside a dialog and in the shop brings back the exa
     assert.equal(JSON.parse(before).phase, 'shop');
     await reloadAndResume(page, url, JSON.parse(before).journal, 'shop');
     assert.equal(await fingerprint(page), before, 'in the shop');
+    console.log(`[resume] reloads checked: after a card, ${inDialog ? 'inside a dialog, ' : '(no dialog opened in ten cards), '}in the shop`);
     assert.deepEqual(errors, []);
   });
 });

@@ -68,6 +68,7 @@
     var back = await until(function () { return awaited() === 'card' && game().run.journal.length === journal; }, 60000);
     var actual = fingerprint();
     await write('resume_result.json', { ok: back && actual === expected && game().run.resumeNotice === null, resumeMs: Date.now() - t0,
+      timings: game().run.lastResumeTimings,
       notice: game().run.resumeNotice, same: actual === expected, expected: expected.slice(0, 400), actual: actual.slice(0, 400) });
   }
 

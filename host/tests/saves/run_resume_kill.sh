@@ -54,4 +54,4 @@ printf '{"phase":2}' > "$saves/resume_phase.json"
 timeout 240 "$work/app/velmora-desktop" --run-script "$here/resume_kill_driver.js" > "$work/host.log" 2>&1
 [ -f "$saves/resume_result.json" ] || fail "launch 2 wrote no result"
 grep -q '"ok":true' "$saves/resume_result.json" || fail "the resumed table differs"
-echo "host_resume_kill passed: $(grep -o '"resumeMs":[0-9]*' "$saves/resume_result.json") after SIGKILL"
+echo "host_resume_kill passed after SIGKILL: $(grep -o '"resumeMs":[0-9]*,"timings":{[^}]*}' "$saves/resume_result.json")"

@@ -76,6 +76,10 @@ export interface GameHooks {
   onLocalActionSettled?(state: GameState): boolean;
   /** Refreshes chains and the peak, and settles on a boss knock-out. */
   updatePeakAndCheckVictory?(state: GameState): void;
+  /** Runs one decision of the local player through the run's input journal. Unregistered: just runs it. */
+  journalInput?<T>(state: GameState, entry: import('../journal/entries').JournalEntry, perform: () => T): T;
+  /** Replays a decision the run's rules own (wordplay, thoughts, monuments); false when refused or unknown. */
+  ruleInput?(state: GameState, run: RunHandle, entry: import('../journal/entries').JournalEntry): boolean;
 
   // ---- rules (relics, headlines, boss traits, surreal layer, pranks) ----
   // The run calls these only while its rules are active (a run playing, no settlement pending), for the

@@ -631,6 +631,11 @@ export class RelicSystem {
   }
 
   resolveMonumentEvolution(state: GameState, run: RoguelikeRunStore, kind: 'wealth_monolith' | 'spirit_spire'): boolean {
+    const perform = () => this.resolveMonumentNow(state, run, kind);
+    return typeof run.journalInput === 'function' ? run.journalInput(state, { k: 'monument', kind }, perform) : perform();
+  }
+
+  private resolveMonumentNow(state: GameState, run: RoguelikeRunStore, kind: 'wealth_monolith' | 'spirit_spire'): boolean {
     const pending = this.pendingMonumentEvolution;
     this.pendingMonumentEvolution = null;
     run.pendingMonumentEvolution = null;

@@ -38,8 +38,10 @@ export function getHeadline(id: string | null | undefined): Headline | undefined
 
 /** The requested headline when valid, else a uniformly random one other than the previous act's. */
 export function pickHeadline(previousId: string | null, requestedId: string | null, random: () => number): Headline {
+  // The draw is taken either way: a resumed act (which names its headline) then deals like the original.
+  const draw = random();
   const requested = getHeadline(requestedId);
   if (requested) return requested;
   const pool = HEADLINES.filter((h) => h.id !== previousId);
-  return pool[Math.min(pool.length - 1, Math.floor(random() * pool.length))]!;
+  return pool[Math.min(pool.length - 1, Math.floor(draw * pool.length))]!;
 }

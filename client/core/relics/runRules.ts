@@ -62,6 +62,17 @@ export function createRunRules(options: RunRulesOptions = {}): RunRules {
     tileTrapBeforeResolve: (state, player, multiplier) => surreal.applyPendingSkid(state, player, multiplier)
       || pranks.checkAndTriggerTileTrapBeforeResolve(state, player, multiplier),
     botPreMoveWordplay: (state: GameState, bot) => (active(bound) ? surreal.checkBotPreMoveWordplay(state, bound, bot) : null),
+    // A replayed journal hands back the decisions these rules own.
+    ruleInput: (state, run, entry) => {
+      switch (entry.k) {
+        case 'charge': return surreal.buyLexicalPrismCharge(state, run);
+        case 'twist': return surreal.twistSignboardOnSpace(state, run, entry.space);
+        case 'thought': return surreal.equipThoughtInCabinet(run, entry.id);
+        case 'unthought': return surreal.unequipThoughtSlot(run, entry.slot);
+        case 'monument': return relics.resolveMonumentEvolution(state, run, entry.kind);
+        default: return false;
+      }
+    },
   };
   return { relics, pranks, surreal, hooks, bind: (run) => { bound = run; } };
 }

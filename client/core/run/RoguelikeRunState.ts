@@ -7,10 +7,13 @@ import { computeNetWorth } from '../economy/netWorth';
 import { computeTurfChains, getTurfChainMultiplier, type TurfChainEdge } from '../economy/turfChains';
 import { syncBoardToEngine } from '../engine';
 import type { ActiveHeadline, GameHooks } from '../hooks/GameHooks';
+import { type JournalEntry, JournalError, JOURNAL_VERSION, OUTCOME_KINDS, PROMPT_KINDS, readJournal, SHOP_KINDS } from '../journal/entries';
+import { replayEntries, type ReplayOptions } from '../journal/replay';
 import { seedCardInstanceIds } from '../state/CardCatalog';
 import { GameLifecycle } from '../state/GameLifecycle';
 import type { GameState } from '../state/GameState';
 import { gameRulesStore } from '../state/gameRulesStore';
+import { seedModifierIds } from '../state/ModifierSystem';
 import type { CardInstance, ClientPlayer } from '../state/types';
 import { cancelBotWork, getTurnFlow } from '../turn/TurnFlow';
 import { type ActDefinition, ACTS, BOSS_ID, getActDefinition } from './data/acts';
@@ -125,6 +128,22 @@ export class RoguelikeRunStore {
   seed = '';
   shopRelics: ShopRelicOffer[] = [];
   shopCards: ShopCardOffer[] = [];
+  /** Every decision of the run so far, in order (not reactive: screens never draw it). */
+  journal: JournalEntry[] = markRaw([]);
+  /** Where the current act's (or shop visit's) decisions begin in `journal`. */
+  journalFrom = 0;
+  /** The run as it stood when the current act (or shop visit) began: what a resume replays from. */
+  journalBase: MidRunSnapshot | null = null;
+  /** A message for the player after a resume (null when there is none). */
+  resumeNotice: string | null = null;
+  /** Snapshots written so far (tells whether a decision already saved the run). */
+  private persistCount = 0;
+  /** True while a resume replays the act's decisions (the board view skips its frames meanwhile). */
+  replaying = false;
+  /** How long the last resume took: rebuilding the act (or shop visit) and replaying its decisions (ms). */
+  lastResumeTimings: { rebuildMs: number; replayMs: number; decisions: number } | null = null;
+  /** Counts run starts and resumes: one that was overtaken by a later one stops at its next wait. */
+  private startToken = 0;
 
   // ---- slots the relic, boss-trait and surreal rules write and the screens read ----
   activeTurnGoldenMult = 1;
@@ -232,6 +251,100 @@ export class RoguelikeRunStore {
     state.rng.setSeed(hashSeed(seed, 'table'));
     // Card instance ids too: bots' natural pranks are hashed from them.
     seedCardInstanceIds(seededRandom(hashSeed(seed, 'cards')));
+    seedModifierIds(seededRandom(hashSeed(seed, 'modifiers')));
+  }
+
+  /**
+   * Restarts every stream of the run (shuffles, the table's rng, card and modifier ids, the engine's rules
+   * generator and its bots' noise) from the seed and a label: each act, shop visit and decision starts its
+   * streams afresh, so a replay of the journal meets the same draws whatever ran in between.
+   */
+  reseedStreams(state: GameState, label: string): void {
+    if (!this.seed) return;
+    if (!this.fixedRandom) this.random = seededRandom(hashSeed(this.seed, `run/${label}`));
+    state.rng.setSeed(hashSeed(this.seed, `table/${label}`));
+    seedCardInstanceIds(seededRandom(hashSeed(this.seed, `cards/${label}`)));
+    seedModifierIds(seededRandom(hashSeed(this.seed, `modifiers/${label}`)));
+    this.seedEngine(state, label);
+  }
+
+  private seedEngine(state: GameState, label: string): void {
+    const engine = state.engine;
+    if (!engine || !this.seed) return;
+    try {
+      engine.set_seed?.(BigInt(hashSeed(this.seed, `engine/${label}`)));
+      engine.set_bot_noise_seed?.(BigInt(hashSeed(this.seed, `bots/${label}`)));
+    } catch (error) {
+      console.warn('[RoguelikeRun] seeding the engine failed:', error);
+    }
+  }
+
+  // ---- the input journal --------------------------------------------------------------------------
+
+  /** The player is expected to play a card now (nothing else moves on the table). */
+  private atTurnPoint(state: GameState): boolean {
+    const local = state.getLocalPlayerId();
+    return state.phase === 'WAITING_FOR_INPUT' && state.currentPlayer?.id === local && !state.hasActedThisTurn
+      && !state.actionQueue.activeVisualPrompt;
+  }
+
+  /** Whether a decision of this kind is being made where the table stands still (its streams may restart). */
+  private atDecisionPoint(state: GameState, entry: JournalEntry): boolean {
+    if (PROMPT_KINDS.has(entry.k)) return true;
+    if (SHOP_KINDS.has(entry.k) || OUTCOME_KINDS.has(entry.k)) return this.phase !== 'playing';
+    return this.phase === 'playing' && this.atTurnPoint(state);
+  }
+
+  /**
+   * One decision of the player: its streams restarted (at a still point), appended to the journal and
+   * saved before it runs, taken out again when it was refused. `accepted` reads the operation's result.
+   */
+  journalInput<T>(state: GameState | null, entry: JournalEntry, perform: () => T,
+    accepted: (result: Awaited<T>) => boolean = (r) => !!r): T {
+    if (!this.active) return perform();
+    const raw = toRaw(this);
+    if (state && this.atDecisionPoint(state, entry)) this.reseedStreams(state, `in/${raw.journal.length}`);
+    raw.journal.push(entry);
+    const saves = raw.persistCount;
+    // A finished run has no slot any more; a decision that already saved the run is not saved twice.
+    const save = () => {
+      if (state && raw.journalBase && this.active && this.phase !== 'run_defeat' && this.phase !== 'run_victory') {
+        this.persistMidRunSnapshot(state, this.phase !== 'playing');
+      }
+    };
+    const drop = (persist: boolean) => {
+      const i = raw.journal.lastIndexOf(entry);
+      if (i >= 0 && i >= raw.journalFrom) raw.journal.splice(i, 1);
+      if (persist) save();
+    };
+    let result: T;
+    try {
+      result = perform();
+    } catch (error) {
+      drop(true);
+      throw error;
+    }
+    if (result instanceof Promise) {
+      // Saved while it runs: a page closed in the middle of a play resumes with the play made.
+      if (raw.persistCount === saves) save();
+      return result.then((r: Awaited<T>) => {
+        if (!accepted(r)) drop(true);
+        return r;
+      }, (error: unknown) => {
+        drop(true);
+        throw error;
+      }) as T;
+    }
+    if (!accepted(result as Awaited<T>)) drop(raw.persistCount !== saves);
+    else if (raw.persistCount === saves) save();
+    return result;
+  }
+
+  /** The current act (or shop visit) begins here: what a resume rebuilds from. */
+  private markJournalBase(state: GameState, inShop: boolean): void {
+    const raw = toRaw(this);
+    raw.journalFrom = raw.journal.length;
+    raw.journalBase = markRaw(this.buildMidRunSnapshot(state, inShop));
   }
 
   // ---- seats --------------------------------------------------------------------------------------
@@ -319,6 +432,10 @@ export class RoguelikeRunStore {
     const startCash = Math.max(MIN_START_CASH, deck.cash + this.ascensionTier.startCashDelta + meta.startingCashBonus);
 
     this.resetRunFields();
+    toRaw(this).journal = markRaw([]);
+    toRaw(this).journalFrom = 0;
+    toRaw(this).journalBase = null;
+    this.resumeNotice = null;
     this.active = true;
     this.phase = 'playing';
     this.actIndex = 0;
@@ -345,7 +462,9 @@ export class RoguelikeRunStore {
     this.meta.recordRunStart?.();
     for (const relic of this.relics) this.meta.recordDiscovered?.('relic', relic);
 
+    const token = ++toRaw(this).startToken;
     await gameRulesStore.initialize();
+    if (toRaw(this).startToken !== token) return;
     this.runDeck = deck.cards.map((id) => createRunCardInstance(id, deck.seals[id] as SealKind | undefined));
     await this.launchAct(state, 0, startCash);
   }
@@ -406,6 +525,7 @@ export class RoguelikeRunStore {
     this.meta.recordActReached?.(act.actNumber);
 
     toRaw(this).metaCache = null;
+    this.reseedStreams(state, `act/${actIndex}`);
     const previous = this.activeHeadline?.id ?? null;
     this.activeHeadline = hooks.pickHeadline?.(this, previous, headlineId) ?? null;
 
@@ -434,6 +554,8 @@ export class RoguelikeRunStore {
       if (state.board.length === 0) state.boardStore.initBoard(act.topologyId);
       state.cameraSmoothPos = getSpacePosition('start', act.topologyId);
     }
+    // The engine may have been created just now: its generators start from this act's label too.
+    this.seedEngine(state, `act/${actIndex}`);
 
     state.players = buildSeats(state, {
       act, tier, cash, actIndex, tableMode: this.tableMode,
@@ -454,6 +576,7 @@ export class RoguelikeRunStore {
     hooks.initSurrealWorldForAct?.(state, this, act);
     this.raisePeak(this.humanNetWorth(state));
     this.meta.recordPeakNetWorth?.(this.peakNetWorth);
+    this.markJournalBase(state, false);
     if (persist) this.persistMidRunSnapshot(state, false);
 
     flow?.turns.startPlayerTurn();
@@ -473,20 +596,24 @@ export class RoguelikeRunStore {
   }
 
   /** From the shop (or straight from an act victory): the next act on its own board. False otherwise. */
-  async proceedToNextAct(state: GameState): Promise<boolean> {
-    if (!this.active || (this.phase !== 'shop' && this.phase !== 'act_victory')) return false;
-    const human = this.getLocalPlayer(state);
-    await this.launchAct(state, this.actIndex + 1, Math.max(1500, human?.money ?? 0));
-    return true;
+  proceedToNextAct(state: GameState): Promise<boolean> {
+    if (!this.active || (this.phase !== 'shop' && this.phase !== 'act_victory')) return Promise.resolve(false);
+    return this.journalInput(state, { k: 'next' }, async () => {
+      const human = this.getLocalPlayer(state);
+      await this.launchAct(state, this.actIndex + 1, Math.max(1500, human?.money ?? 0));
+      return true;
+    });
   }
 
   /** After a run victory: endless mode, and the shop before endless act 9. */
   enterEndlessMode(state: GameState): boolean {
     if (!this.active || this.phase !== 'run_victory') return false;
-    this.isEndlessMode = true;
-    this.actIndex = Math.max(this.actIndex, ACTS.length - 1);
-    this.openBlackMarket(state);
-    return true;
+    return this.journalInput(state, { k: 'endless' }, () => {
+      this.isEndlessMode = true;
+      this.actIndex = Math.max(this.actIndex, ACTS.length - 1);
+      this.openShop(state);
+      return true;
+    });
   }
 
   // ---- hands --------------------------------------------------------------------------------------
@@ -531,6 +658,12 @@ export class RoguelikeRunStore {
 
   discardCardsFromHand(state: GameState, cardIds: readonly string[]): boolean {
     if (!this.isPlaying() || this.discardsRemaining <= 0) return false;
+    const ids = [...cardIds].map(String).slice(0, 16);
+    if (ids.length === 0) return false;
+    return this.journalInput(state, { k: 'discard', cards: ids }, () => this.discardNow(state, ids));
+  }
+
+  private discardNow(state: GameState, cardIds: readonly string[]): boolean {
     const human = this.getLocalPlayer(state);
     if (!human) return false;
     const wanted = new Set(cardIds);
@@ -685,6 +818,7 @@ export class RoguelikeRunStore {
       onHumanTurnStart: (s) => this.onHumanTurnStart(s),
       onLocalActionSettled: (s) => this.onLocalActionSettled(s),
       updatePeakAndCheckVictory: (s) => this.updatePeakAndCheckVictory(s),
+      journalInput: (s, entry, perform) => this.journalInput(s, entry, perform),
     };
   }
 
@@ -736,8 +870,10 @@ export class RoguelikeRunStore {
 
   cashOutActEarly(state: GameState): boolean {
     if (!this.isPlaying() || this.humanNetWorth(state) < this.quotaTarget) return false;
-    this.settleAct(state, 'quota_met');
-    return true;
+    return this.journalInput(state, { k: 'cashOut' }, () => {
+      this.settleAct(state, 'quota_met');
+      return true;
+    });
   }
 
   // ---- settlement ---------------------------------------------------------------------------------
@@ -801,6 +937,7 @@ export class RoguelikeRunStore {
       this.deleteSavedRun();
     } else if (won) {
       this.phase = 'act_victory';
+      this.markJournalBase(state, true);
       this.persistMidRunSnapshot(state, true);
     } else {
       this.phase = 'run_defeat';
@@ -823,12 +960,19 @@ export class RoguelikeRunStore {
   /** After an act victory: rerolls reset, the meta's free rerolls granted, fresh offers, phase `shop`. */
   openBlackMarket(state: GameState): boolean {
     if (!this.active || (this.phase !== 'act_victory' && this.phase !== 'run_victory' && this.phase !== 'shop')) return false;
+    return this.journalInput(state, { k: 'market' }, () => this.openShop(state));
+  }
+
+  private openShop(state: GameState): boolean {
+    if (!this.active || (this.phase !== 'act_victory' && this.phase !== 'run_victory' && this.phase !== 'shop')) return false;
     toRaw(this).metaCache = null;
+    this.reseedStreams(state, `shop/${this.actIndex}`);
     this.shopRerollCount = 0;
     this.freeShopRerollsRemaining = this.metaBonuses.freeShopRerollsPerAct;
     this.relicCatalogSource = state.hooks.view.relicCatalog ?? null;
     this.rollShopOffers();
     this.phase = 'shop';
+    this.markJournalBase(state, true);
     this.afterShopAction(state);
     return true;
   }
@@ -842,7 +986,7 @@ export class RoguelikeRunStore {
   rollShopOffers(): void {
     const context = {
       ...this.priceContext(), random: this.random, actIndex: this.actIndex, owned: this.relics,
-      catalog: this.relicCatalogSource?.() ?? [], now: this.now(),
+      catalog: this.relicCatalogSource?.() ?? [], stamp: this.actIndex * 10000 + this.shopRerollCount,
     };
     this.shopRelics = rollRelicOffers(context);
     this.shopCards = rollCardOffers(context);
@@ -870,14 +1014,17 @@ export class RoguelikeRunStore {
   }
 
   /** Runs one shop action while the shop is open; a change is saved and synced. */
-  private shopAction<T>(state: GameState, refused: T, act: (till: Till) => T): T {
+  private shopAction<T>(state: GameState, refused: T, act: (till: Till) => T, entry?: JournalEntry): T {
     if (!this.inShop()) return refused;
-    const result = act(this.till(state));
-    if (result !== refused) {
-      this.persistMidRunSnapshot(state, true);
-      state.sync();
-    }
-    return result;
+    const perform = () => {
+      const result = act(this.till(state));
+      if (result !== refused) {
+        this.persistMidRunSnapshot(state, true);
+        state.sync();
+      }
+      return result;
+    };
+    return entry ? this.journalInput(state, entry, perform, (r) => r !== refused) : perform();
   }
 
   private afterShopAction(state: GameState): void {
@@ -886,34 +1033,35 @@ export class RoguelikeRunStore {
   }
 
   rerollShop(state: GameState): boolean {
-    return this.shopAction(state, false, (till) => shopActions.rerollShop(this, till));
+    return this.shopAction(state, false, (till) => shopActions.rerollShop(this, till), { k: 'reroll' });
   }
 
   buyRelic(state: GameState, relicId: string): boolean {
-    return this.shopAction(state, false, (till) => shopActions.buyRelic(this, till, relicId));
+    return this.shopAction(state, false, (till) => shopActions.buyRelic(this, till, relicId), { k: 'buyRelic', id: String(relicId) });
   }
 
   /** Sells an owned relic for half its base price (300 when unknown); 0 when it is not owned. */
   sellRelic(state: GameState, relicId: string): number {
-    return this.shopAction(state, 0, (till) => shopActions.sellRelic(this, till, relicId));
+    return this.shopAction(state, 0, (till) => shopActions.sellRelic(this, till, relicId), { k: 'sellRelic', id: String(relicId) });
   }
 
   buyCard(state: GameState, offerId: string): boolean {
-    return this.shopAction(state, false, (till) => shopActions.buyCard(this, till, offerId));
+    return this.shopAction(state, false, (till) => shopActions.buyCard(this, till, offerId), { k: 'buyCard', offer: String(offerId) });
   }
 
   enchantCardInDeck(state: GameState, cardInstanceId: string, seal: SealKind): boolean {
-    return this.shopAction(state, false, (till) => shopActions.enchantCardInDeck(this, till, cardInstanceId, seal));
+    return this.shopAction(state, false, (till) => shopActions.enchantCardInDeck(this, till, cardInstanceId, seal),
+      { k: 'seal', card: String(cardInstanceId), seal: String(seal) });
   }
 
   destroyCardInDeck(state: GameState, cardInstanceId: string): boolean {
-    return this.shopAction(state, false, (till) => shopActions.destroyCardInDeck(this, till, cardInstanceId));
+    return this.shopAction(state, false, (till) => shopActions.destroyCardInDeck(this, till, cardInstanceId), { k: 'destroy', card: String(cardInstanceId) });
   }
 
   /** Turns a suit card into a major (same instance id and prank seal); null when refused. */
   awakenMinorCardInDeck(state: GameState, cardInstanceId: string): CardInstance | null {
     return this.shopAction<CardInstance | null>(state, null,
-      (till) => shopActions.awakenMinorCardInDeck(this, till, cardInstanceId));
+      (till) => shopActions.awakenMinorCardInDeck(this, till, cardInstanceId), { k: 'awaken', card: String(cardInstanceId) });
   }
 
   // ---- saves --------------------------------------------------------------------------------------
@@ -937,8 +1085,14 @@ export class RoguelikeRunStore {
   }
 
   persistMidRunSnapshot(state: GameState, inShop: boolean): void {
+    toRaw(this).persistCount += 1;
     try {
       const snapshot = this.buildMidRunSnapshot(state, inShop);
+      const raw = toRaw(this);
+      if (raw.journalBase) {
+        // The summary above is what the menu shows; the base and the decisions since are what a resume replays.
+        snapshot.journal = { v: JOURNAL_VERSION, from: raw.journalFrom, entries: raw.journal, base: raw.journalBase };
+      }
       if (this.saves) this.saves.save(snapshot);
       else this.meta.saveRunSnapshot?.(snapshot);
     } catch (error) {
@@ -965,10 +1119,51 @@ export class RoguelikeRunStore {
     }
   }
 
-  /** Restores the saved run and launches its act (or reopens its shop); false without a snapshot. */
-  async resumeSavedRun(state: GameState): Promise<boolean> {
+  /**
+   * Restores the saved run exactly where it was left: the act (or shop visit) is rebuilt from its start and
+   * the decisions made since are replayed at full speed. A damaged journal restarts the act (or shop visit)
+   * from its start with a notice; false without a usable snapshot.
+   */
+  async resumeSavedRun(state: GameState, options: ReplayOptions = {}): Promise<boolean> {
     const saved = this.loadSavedRun();
     if (!saved) return false;
+    const plan = resumePlan(saved);
+    const t0 = this.now();
+    await this.restoreFrom(state, plan.base, plan.before);
+    const t1 = this.now();
+    toRaw(this).lastResumeTimings = markRaw({ rebuildMs: t1 - t0, replayMs: 0, decisions: plan.replay.length });
+    this.resumeNotice = null;
+    if (plan.problem) {
+      console.warn('[RoguelikeRun] saved journal refused:', plan.problem);
+      this.announceRestart(state);
+    }
+    if (plan.replay.length === 0) return true;
+    this.replaying = true;
+    let result;
+    try {
+      result = await replayEntries(state, this, plan.replay, options);
+    } finally {
+      this.replaying = false;
+    }
+    toRaw(this).lastResumeTimings = markRaw({ rebuildMs: t1 - t0, replayMs: this.now() - t1, decisions: plan.replay.length });
+    if (result.error === null) return true;
+    // The decisions do not fit this table: back to the start of the act (or shop visit), nothing else lost.
+    console.warn('[RoguelikeRun] journal replay stopped:', result.error);
+    await this.restoreFrom(state, plan.base, plan.before);
+    this.announceRestart(state);
+    this.persistMidRunSnapshot(state, this.phase !== 'playing');
+    return true;
+  }
+
+  private announceRestart(state: GameState): void {
+    const text = this.texts(state).resumeRestarted();
+    this.resumeNotice = text;
+    state.addLog('log_system', { msg: text });
+    this.hooks(state).floatText?.(text);
+  }
+
+  /** Sets the run's fields from a base record and launches its act (or reopens its shop). */
+  private async restoreFrom(state: GameState, saved: MidRunSnapshot, before: JournalEntry[]): Promise<void> {
     state.timers.clearAll();
     cancelBotWork(state);
     toRaw(this).metaCache = null;
@@ -978,7 +1173,7 @@ export class RoguelikeRunStore {
     this.playstyleMode = PLAYSTYLES[saved.playstyleMode as PlaystyleMode] ? saved.playstyleMode as PlaystyleMode : 'tactician';
     this.tableMode = saved.tableMode === 'duel_1v1' ? 'duel_1v1' : 'party_4';
     this.turnSpeed = this.playstyleMode === 'blitz' ? 2 : 1;
-    this.isEndlessMode = saved.endlessMode || saved.actIndex >= this.totalActs;
+    this.isEndlessMode = saved.endlessMode;
     this.starterDeckId = getStarterDeck(saved.deckId).id;
     this.ascensionLevel = clampAscension(saved.ascensionLevel);
     this.relics = [...saved.relics];
@@ -991,14 +1186,20 @@ export class RoguelikeRunStore {
     this.reversedCardsPlayedTotal = 0;
     this.peakNetWorth = saved.peakNetWorth;
     this.discoveredThoughts = [...saved.discoveredThoughts];
-    this.thoughtCabinetSlots = [...saved.thoughtCabinetSlots];
+    this.thoughtCabinetSlots = JSON.parse(JSON.stringify(saved.thoughtCabinetSlots)) as unknown[];
     this.internalizedThoughts = [...saved.internalizedThoughts];
     this.lexicalCharges = saved.lexicalCharges;
     this.signsTwistedThisRun = saved.signsTwistedThisRun;
     this.lastRunDustAwarded = 0;
+    const raw = toRaw(this);
+    raw.journal = markRaw([...before]);
+    raw.journalFrom = before.length;
+    raw.journalBase = null;
     this.active = true;
     this.phase = 'playing';
+    const token = ++raw.startToken;
     await gameRulesStore.initialize();
+    if (raw.startToken !== token) return;
     this.runDeck = saved.runDeck.map((c) => {
       const card = createRunCardInstance(c.cardId, null, c.id || undefined);
       card.prankAffix = c.prankAffix ?? null;
@@ -1014,9 +1215,39 @@ export class RoguelikeRunStore {
       state.clearAllPendingActions();
       state.actionQueue.clear();
       this.phase = 'act_victory';
-      this.openBlackMarket(state);
+      const last = raw.journal[raw.journal.length - 1];
+      // Saved at the act's outcome: the way into the shop is part of the run's decisions.
+      if (last?.k !== 'market' && last?.k !== 'endless') raw.journal.push({ k: 'market' });
+      this.openShop(state);
     }
-    return true;
+  }
+}
+
+/** What a resume does with a saved record: the base to rebuild, the decisions kept before it and those to replay. */
+export interface ResumePlan {
+  base: MidRunSnapshot;
+  before: JournalEntry[];
+  replay: JournalEntry[];
+  /** Why the journal was refused (the act then restarts from its base); null when it was usable or absent. */
+  problem: string | null;
+}
+
+export function resumePlan(saved: MidRunSnapshot): ResumePlan {
+  const journal = saved.journal as (Record<string, unknown> & { base?: unknown }) | undefined;
+  // A record from before journals: its act restarts, as it always did.
+  if (journal === undefined) return { base: saved, before: [], replay: [], problem: null };
+  const base = readSnapshot(journal && typeof journal === 'object' ? journal.base : null);
+  try {
+    if (!base) throw new JournalError('journal: its starting point is unreadable');
+    // A summary that names another run or act than its journal was changed by hand: the summary counts.
+    if (base.seed !== saved.seed || base.actIndex !== saved.actIndex || base.campaignMode !== saved.campaignMode) {
+      return { base: saved, before: [], replay: [], problem: 'journal: it belongs to another act' };
+    }
+    const record = readJournal(journal);
+    return { base, before: record.entries.slice(0, record.from), replay: record.entries.slice(record.from), problem: null };
+  } catch (error) {
+    const problem = error instanceof JournalError ? error.message : String(error);
+    return { base: base ?? saved, before: [], replay: [], problem };
   }
 }
 

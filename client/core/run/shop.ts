@@ -89,7 +89,8 @@ export interface OfferContext extends PriceContext {
   actIndex: number;
   owned: readonly string[];
   catalog: readonly RelicShopInfo[];
-  now: number;
+  /** Tells one roll of offers from another (act and roll count): offer ids must repeat in a replay. */
+  stamp: number;
 }
 
 /** Three relic offers: a legendary first from act 3 on (or by the meta weight), one per archetype, then any. */
@@ -119,7 +120,7 @@ export function rollCardOffers(c: OfferContext): ShopCardOffer[] {
   if (c.meta.extraShopCardOffer > 0) specs.push(pick(MAJOR_CARD_OFFERS, c.random));
   return specs.map((spec, i) => {
     const tail = Math.floor(c.random() * 46656).toString(36).padStart(3, '0');
-    const offerId = `shop_card_${c.now.toString(36)}_${i}_${tail}`;
+    const offerId = `shop_card_${c.stamp.toString(36)}_${i}_${tail}`;
     return { offerId, card: createRunCardInstance(spec.cardId, spec.seal), price: shopPrice(spec.base, c), sold: false };
   });
 }

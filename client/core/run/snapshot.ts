@@ -1,7 +1,13 @@
 // The mid-run snapshot: written after every state-changing run action, read back by `resumeSavedRun`.
 import type { CardInstance } from '../state/types';
+import { ACTS } from './data/acts';
+import { MAX_ASCENSION } from './data/ascension';
+import { fullTarotDeck, STARTER_DECKS } from './data/decks';
+import { PLAYSTYLES } from './data/rivals';
 
 export const RUN_SNAPSHOT_VERSION = 1;
+/** A run deck never shrinks below this in the shop; a smaller saved deck is not offered for resume. */
+const MIN_SAVED_DECK = 6;
 
 export interface SnapshotCard {
   id: string;
@@ -63,14 +69,68 @@ function num(v: unknown, fallback = 0): number {
   return Number.isFinite(n) ? n : fallback;
 }
 
-/** The record when it is usable (version 1 with a run deck), else null. */
-export function readSnapshot(value: unknown): MidRunSnapshot | null {
-  if (!value || typeof value !== 'object') return null;
+/** Endless acts beyond the campaign a save may name (far past where quotas reach their cap). */
+export const MAX_ENDLESS_ACTS = 24;
+/** Highest cash a save may carry (the quotas and boss purses stop growing well below it). */
+export const MAX_SAVED_CASH = 1e15;
+const MAX_RUN_DECK = 120;
+const MAX_COUNTER = 1e9;
+const KNOWN_CARDS = new Set(fullTarotDeck());
+const CONTENT_ID = /^[a-z0-9_]{1,64}$/;
+const PRANK_SEALS = new Set(['affair', 'irs', 'raccoon', 'banana', 'detour']);
+const CAMPAIGN_ACTS: Record<string, number> = { world_tour_8: ACTS.length, demo_3: 3 };
+
+/** Why a stored record is refused (null when it is usable); every field is checked against the campaign. */
+export function snapshotProblem(value: unknown): string | null {
+  if (!value || typeof value !== 'object' || Array.isArray(value)) return 'not a record';
   const v = value as Record<string, unknown>;
-  if (v.version !== RUN_SNAPSHOT_VERSION || !Array.isArray(v.runDeck)) return null;
-  const runDeck = (v.runDeck as unknown[]).filter((c): c is SnapshotCard =>
-    !!c && typeof c === 'object' && typeof (c as SnapshotCard).cardId === 'string');
-  if (runDeck.length === 0) return null;
+  if (v.version !== RUN_SNAPSHOT_VERSION) return 'unknown version';
+  const acts = CAMPAIGN_ACTS[String(v.campaignMode ?? 'world_tour_8')];
+  if (acts === undefined) return 'unknown campaign';
+  if (v.tableMode !== undefined && v.tableMode !== 'party_4' && v.tableMode !== 'duel_1v1') return 'unknown table';
+  if (v.playstyleMode !== undefined && !Object.hasOwn(PLAYSTYLES, String(v.playstyleMode))) return 'unknown play style';
+  if (v.deckId !== undefined && v.deckId !== '' && !STARTER_DECKS.some((d) => d.id === v.deckId)) return 'unknown deck';
+  const act = v.actIndex === undefined ? 0 : Number(v.actIndex);
+  if (!Number.isInteger(act) || act < 0) return 'bad act';
+  if (v.endlessMode === true) {
+    if (act < ACTS.length - 1 || act > ACTS.length - 1 + MAX_ENDLESS_ACTS) return 'endless act out of range';
+  } else if (act >= acts) {
+    return 'act beyond the campaign';
+  }
+  const asc = v.ascensionLevel === undefined ? 0 : Number(v.ascensionLevel);
+  if (!Number.isInteger(asc) || asc < 0 || asc > MAX_ASCENSION) return 'bad ascension';
+  const cash = v.cash === undefined ? 1500 : Number(v.cash);
+  if (!Number.isFinite(cash) || cash < 0 || cash > MAX_SAVED_CASH) return 'cash out of range';
+  if (!Array.isArray(v.runDeck) || v.runDeck.length < MIN_SAVED_DECK || v.runDeck.length > MAX_RUN_DECK) return 'bad run deck size';
+  const ids = new Set<string>();
+  for (const c of v.runDeck as unknown[]) {
+    const card = c as Partial<SnapshotCard> | null;
+    if (!card || typeof card !== 'object' || typeof card.cardId !== 'string' || !KNOWN_CARDS.has(card.cardId)) return 'unknown card';
+    if (typeof card.id !== 'string' || card.id.length === 0 || card.id.length > 96 || ids.has(card.id)) return 'bad card instance id';
+    ids.add(card.id);
+    if (card.prankAffix !== null && card.prankAffix !== undefined && !PRANK_SEALS.has(String(card.prankAffix))) return 'unknown seal';
+  }
+  // Relic ids are checked for their form only: the catalogue is the rules' (an id it lacks does nothing).
+  if (v.relics !== undefined && (!Array.isArray(v.relics) || v.relics.length > 64 || !v.relics.every((r) => typeof r === 'string' && CONTENT_ID.test(r)))) {
+    return 'bad relic id';
+  }
+  for (const key of ['totalCardsPlayed', 'pranksTriggeredTotal', 'bossesBankrupted', 'sealsImbuedTotal', 'cardsDestroyedThisRun',
+    'totalShopRerolls', 'lexicalCharges', 'signsTwistedThisRun'] as const) {
+    const n = v[key] === undefined ? 0 : Number(v[key]);
+    if (!Number.isInteger(n) || n < 0 || n > MAX_COUNTER) return `${key} out of range`;
+  }
+  const peak = v.peakNetWorth === undefined ? 0 : Number(v.peakNetWorth);
+  if (!Number.isFinite(peak) || peak < 0 || peak > MAX_SAVED_CASH * 10) return 'peak net worth out of range';
+  return null;
+}
+
+/** The record when it is usable (version 1, every field within the campaign's ranges), else null. */
+export function readSnapshot(value: unknown): MidRunSnapshot | null {
+  if (snapshotProblem(value) !== null) return null;
+  const v = value as Record<string, unknown>;
+  const runDeck = (v.runDeck as SnapshotCard[]).map((c) => ({
+    id: c.id, cardId: c.cardId, prankAffix: typeof c.prankAffix === 'string' ? c.prankAffix : null, goldenSeal: c.goldenSeal === true,
+  }));
   const strings = (x: unknown) => (Array.isArray(x) ? x.filter((s): s is string => typeof s === 'string') : []);
   return {
     ...v,

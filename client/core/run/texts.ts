@@ -39,6 +39,10 @@ export function runTexts(pickText: Pick = english) {
         `♾️ Бесконечный акт ${n} [${cityEn}] начинается! Цель: ${quota} против ${bossEn}`,
         `♾️ ¡Comienza el acto infinito ${n} [${cityEn}]! Objetivo: ${quota} contra ${bossEn}`),
     deckReshuffled: () => pickText('♻️ 牌库已重洗！', '♻️ Deck Reshuffled!', '♻️ Колода перемешана!', '♻️ ¡Mazo barajado!'),
+    resumeRestarted: () => pickText('⚠️ 本幕的操作记录已损坏：本幕从头开始，其余进度均已保留。',
+      '⚠️ This act\'s record of moves was damaged: the act starts again from its beginning. Nothing else was lost.',
+      '⚠️ Запись ходов этого акта повреждена: акт начинается заново. Всё остальное сохранено.',
+      '⚠️ El registro de jugadas de este acto estaba dañado: el acto empieza de nuevo. No se ha perdido nada más.'),
     discarded: (n: number) => pickText(`♻️ 弃掉 ${n} 张！`, `♻️ Discarded ${n}!`, `♻️ Сброшено: ${n}!`, `♻️ ¡Descartadas ${n}!`),
   };
 }

@@ -2,6 +2,7 @@
 // run's victory or defeat. A policy decides the human's moves; the bots are the engine's own.
 import { createGame, type Game } from '../createGame';
 import type { GameHooks } from '../hooks/GameHooks';
+import { buildRunFile, type RunFile } from '../journal/runFile';
 import { installRunRules } from '../relics/runRules';
 import type { CampaignMode, RoguelikeRunStore, TableMode } from '../run/RoguelikeRunState';
 import { hashSeed, seededRandom } from '../run/seed';
@@ -33,6 +34,8 @@ export interface RunPlayOptions {
   startCash?: number;
   /** Game options for tests (e.g. a shared save store). */
   game?: Parameters<typeof createGame>[0];
+  /** Keeps the run's file (setup and every decision) in the record, for `--journal`. */
+  keepRunFile?: boolean;
 }
 
 export interface ActRecord {
@@ -66,6 +69,8 @@ export interface RunRecord {
   finalPhase: string;
   /** Relics held when the run ended. */
   relics: string[];
+  /** The run's file when asked for (`keepRunFile`): replaying it gives the same run. */
+  runFile?: RunFile;
 }
 
 async function answer(state: GameState, action: PendingAction, choice: { accept: boolean; pathIndex: number; outcome: number }) {
@@ -180,6 +185,7 @@ export async function playRun(options: RunPlayOptions): Promise<RunRecord> {
     result.bossKnockOuts = run.bossesBankrupted;
     result.peakNetWorth = run.peakNetWorth;
     result.relics = [...run.relics];
+    if (options.keepRunFile) result.runFile = buildRunFile(run);
     game.dispose();
   }
   return result;

@@ -4,6 +4,7 @@ import type { Space } from '../board/types';
 import { getActiveDailyBuff } from '../economy/dailyBuff';
 import type { EngineLike } from '../engine/types';
 import { HookRegistry } from '../hooks/HookRegistry';
+import type { JournalEntry } from '../journal/entries';
 import type { ActionQueueLike } from '../queue/types';
 import { bridgePresentationDelegates, type BoardStoreLike, type GameFlowDelegates } from './collaborators';
 import { DeterministicRng, type DeterministicRngSource } from './DeterministicRng';
@@ -372,7 +373,19 @@ export class GameState {
 
   playMovementCard(playerId: string, cardId: string, multiplier = 1, fromRemote = false,
     isAutoIgnition = false, isReversed = false): unknown {
-    return this.delegates.playMovementCard?.(this, playerId, cardId, multiplier, fromRemote, isAutoIgnition, isReversed);
+    const perform = () => this.delegates.playMovementCard?.(this, playerId, cardId, multiplier, fromRemote, isAutoIgnition, isReversed);
+    const player = this.getPlayer(playerId);
+    if (fromRemote || isAutoIgnition || !player || player.id !== this.getLocalPlayerId()) return perform();
+    const nudge = Math.sign(this.hooks.view.stepDeltaFor?.(this, player) ?? 0) as -1 | 0 | 1;
+    return this.journaled({ k: 'card', card: String(cardId), rev: isReversed === true, nudge }, perform);
+  }
+
+  /** A decision of the local player (not a bot's, not a remote one) goes through the run's journal. */
+  private journaled<T>(entry: JournalEntry, perform: () => T, fromRemote = false, action?: PendingAction | null): T {
+    const journal = this.hooks.view.journalInput;
+    const owner = action?.playerId ?? this.getLocalPlayerId();
+    if (!journal || fromRemote || owner !== this.getLocalPlayerId()) return perform();
+    return journal(this, entry, perform);
   }
 
   resolveSpace(player: ClientPlayer, ignoreRent = false, stealProperty = false, multiplier = 1): unknown {
@@ -381,27 +394,34 @@ export class GameState {
 
   resolvePendingAction(accept: boolean, fromRemote = false, extra?: Record<string, unknown>,
     action?: PendingAction | null): unknown {
-    return this.delegates.resolvePendingAction?.(this, accept, fromRemote, extra, action);
+    const invest = typeof extra?.investmentAction === 'string' ? extra.investmentAction : undefined;
+    const entry: JournalEntry = invest === undefined ? { k: 'answer', accept: !!accept } : { k: 'answer', accept: !!accept, invest };
+    return this.journaled(entry, () => this.delegates.resolvePendingAction?.(this, accept, fromRemote, extra, action), fromRemote, action);
   }
 
   resolvePathSelection(index: number, fromRemote = false, action?: PendingAction | null): unknown {
-    return this.delegates.resolvePathSelection?.(this, index, fromRemote, action);
+    return this.journaled({ k: 'path', i: Math.trunc(Number(index) || 0) },
+      () => this.delegates.resolvePathSelection?.(this, index, fromRemote, action), fromRemote, action);
   }
 
   resolveTarget(targetId: string, fromRemote = false, action?: PendingAction | null): unknown {
-    return this.delegates.resolveTarget?.(this, targetId, fromRemote, action);
+    return this.journaled({ k: 'target', id: String(targetId) },
+      () => this.delegates.resolveTarget?.(this, targetId, fromRemote, action), fromRemote, action);
   }
 
   resolveEvent(outcome: number, fromRemote = false, action?: PendingAction | null): unknown {
-    return this.delegates.resolveEvent?.(this, outcome, fromRemote, action);
+    return this.journaled({ k: 'event', outcome: Math.trunc(Number(outcome) || 0) },
+      () => this.delegates.resolveEvent?.(this, outcome, fromRemote, action), fromRemote, action);
   }
 
   resolveSpaceEvent(fromRemote = false, action?: PendingAction | null): unknown {
-    return this.delegates.resolveSpaceEvent?.(this, fromRemote, action);
+    return this.journaled({ k: 'spaceEvent' }, () => this.delegates.resolveSpaceEvent?.(this, fromRemote, action), fromRemote, action);
   }
 
   upgradeLandmark(playerId: string, topologyId: string, spaceId: string, fromRemote = false): unknown {
-    return this.delegates.upgradeLandmark?.(this, playerId, topologyId, spaceId, fromRemote);
+    const perform = () => this.delegates.upgradeLandmark?.(this, playerId, topologyId, spaceId, fromRemote);
+    if (playerId !== this.getLocalPlayerId()) return perform();
+    return this.journaled({ k: 'upgrade', space: String(spaceId) }, perform, fromRemote);
   }
 
   endCurrentTurn(id: string, fromRemote = false): unknown {

@@ -9,8 +9,16 @@ function modifierDuration(m: Modifier): number {
   return Number(m.durationTurns ?? m.duration_turns ?? 0);
 }
 
+let seededIds: (() => number) | null = null;
+
+/** Draws modifier ids from a seeded source from now on (null: `Math.random`); a run sets it, so its tables repeat. */
+export function seedModifierIds(random: (() => number) | null): void {
+  seededIds = random;
+}
+
 function newModifierId(): string {
-  return `mod_${100000 + Math.floor(Math.random() * 900000)}`;
+  const random = seededIds ?? Math.random;
+  return `mod_${100000 + Math.floor(random() * 900000)}`;
 }
 
 export const ModifierSystem = {

@@ -4,6 +4,7 @@ import { markRaw, toRaw } from 'vue';
 import type { Space } from '../board/types';
 import { dispatchWasmCommand, handleWasmCommandResult, syncBoardToEngine } from '../engine';
 import type { GameCommand } from '../engine/types';
+import type { JournalEntry } from '../journal/entries';
 import { recomputeProperties } from '../engine/merge';
 import { presentation } from '../relics/present';
 import type { RoguelikeRunStore } from '../run/RoguelikeRunState';
@@ -219,6 +220,11 @@ export class SurrealSystem {
   }
 
   equipThoughtInCabinet(run: RoguelikeRunStore, thoughtId: string, slot?: number): boolean {
+    if (slot !== undefined) return this.equipThoughtNow(run, thoughtId, slot);
+    return journaled(run, null, { k: 'thought', id: String(thoughtId) }, () => this.equipThoughtNow(run, thoughtId));
+  }
+
+  private equipThoughtNow(run: RoguelikeRunStore, thoughtId: string, slot?: number): boolean {
     const def = getThought(thoughtId);
     const slots = [...this.slots(run)];
     if (!def || !run.discoveredThoughts.includes(def.id) || run.internalizedThoughts.includes(def.id)
@@ -245,6 +251,10 @@ export class SurrealSystem {
   }
 
   unequipThoughtSlot(run: RoguelikeRunStore, slot: number): boolean {
+    return journaled(run, null, { k: 'unthought', slot: Math.trunc(Number(slot) || 0) }, () => this.unequipThoughtNow(run, slot));
+  }
+
+  private unequipThoughtNow(run: RoguelikeRunStore, slot: number): boolean {
     const slots = this.slots(run);
     const s = slots[slot];
     if (!s || s.internalized) return false;
@@ -286,6 +296,10 @@ export class SurrealSystem {
   }
 
   buyLexicalPrismCharge(state: GameState, run: RoguelikeRunStore): boolean {
+    return journaled(run, state, { k: 'charge' }, () => this.buyLexicalChargeNow(state, run));
+  }
+
+  private buyLexicalChargeNow(state: GameState, run: RoguelikeRunStore): boolean {
     const human = run.getLocalPlayer(state);
     if (!human || human.isBot || human.money < LEXICAL_CHARGE_PRICE) return false;
     human.money -= LEXICAL_CHARGE_PRICE;
@@ -297,6 +311,12 @@ export class SurrealSystem {
 
   twistSignboardOnSpace(state: GameState, run: RoguelikeRunStore, spaceId: string,
     options: { forcedSignifierId?: SignifierId; freeTwist?: boolean } = {}): boolean {
+    if (options.forcedSignifierId !== undefined || options.freeTwist) return this.twistNow(state, run, spaceId, options);
+    return journaled(run, state, { k: 'twist', space: String(spaceId) }, () => this.twistNow(state, run, spaceId, options));
+  }
+
+  private twistNow(state: GameState, run: RoguelikeRunStore, spaceId: string,
+    options: { forcedSignifierId?: SignifierId; freeTwist?: boolean }): boolean {
     if (!run.active || run.phase !== 'playing') return false;
     const human = run.getLocalPlayer(state);
     const sign = this.getTileSignboard(run, spaceId);
@@ -409,4 +429,9 @@ export class SurrealSystem {
   allThoughts() {
     return THOUGHTS;
   }
+}
+
+/** A decision of the player through the run's journal (a run store without one just runs it). */
+function journaled(run: RoguelikeRunStore, state: GameState | null, entry: JournalEntry, perform: () => boolean): boolean {
+  return typeof run.journalInput === 'function' ? run.journalInput(state, entry, perform) : perform();
 }

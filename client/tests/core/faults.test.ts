@@ -109,7 +109,10 @@ describe('faults of the first core', () => {
   it('previews a hovered card with the step delta it is given', async () => {
     const game = headless();
     const human = await humanTurn(game);
-    const card = human.hand.find((c) => (c.rankedMode.effects[0] as { type?: string })?.type === 'Walk') ?? human.hand[0]!;
+    // A walk that does not stop at a fork either way (a fork cuts the path short).
+    const walks = human.hand.filter((c) => (c.rankedMode.effects[0] as { type?: string })?.type === 'Walk');
+    const card = walks.find((c) => [0, 1].every((d) => game.run.computeLandingPreview(game.state, c, false, d)?.stopsAtFork === false))
+      ?? walks[0] ?? human.hand[0]!;
     game.run.setHoveredCardPreview(game.state, card, false, 0);
     const plain = game.run.hoveredLandingPreview!.path.length;
     game.run.setHoveredCardPreview(game.state, card, false, 1);

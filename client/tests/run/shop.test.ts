@@ -36,8 +36,9 @@ async function inShop(options: ShopOptions & { cash?: number } = {}): Promise<Ga
   await g.run.startNewRun(g.state, { tableMode: 'duel_1v1', seed: options.seed ?? 'SHOPPING', ascensionLevel: options.ascension });
   if (options.act) await g.run.launchAct(g.state, options.act, 1500);
   g.run.settleAct(g.state, 'quota_met');
-  expect(g.run.openBlackMarket(g.state)).toBe(true);
+  // Set before the shop opens: a shop visit is saved as its start and the decisions made since.
   g.state.getLocalPlayer()!.money = options.cash ?? 5000;
+  expect(g.run.openBlackMarket(g.state)).toBe(true);
   return g;
 }
 
@@ -246,13 +247,17 @@ describe('saves and seeds', () => {
     expect(await game().run.resumeSavedRun(game().state)).toBe(false);
   });
 
-  it('resumes a snapshot beyond the campaign in endless mode', async () => {
+  it('resumes an endless act only from an endless record; an act beyond the campaign is not offered', async () => {
     const saves = memoryRunSaveStore();
     const g = await inShop({ saves });
-    saves.save({ ...saves.load()!, actIndex: 9, endlessMode: false, inBlackMarket: false });
+    const { journal: _journal, ...summary } = saves.load()!;
+    saves.save({ ...summary, actIndex: 9, endlessMode: true, inBlackMarket: false });
     const again = game({ saves });
     expect(await again.run.resumeSavedRun(again.state)).toBe(true);
     expect([again.run.isEndlessMode, again.run.currentAct.actNumber]).toEqual([true, 10]);
+    saves.save({ ...summary, actIndex: 99, endlessMode: false, inBlackMarket: false });
+    const refused = game({ saves });
+    expect(await refused.run.resumeSavedRun(refused.state)).toBe(false);
     g.dispose();
   });
 

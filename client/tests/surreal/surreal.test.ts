@@ -230,6 +230,9 @@ describe('saving and resuming', () => {
     expect(slots.map((x: { thoughtId: string }) => x.thoughtId)).toEqual(['pavlov_velvet', 'enter_wait_existentialism']);
     first.run.persistMidRunSnapshot(first.state, false);
     first.dispose();
+    // The fields were set by hand, not played: the record is read as one from before journals.
+    const { journal: _journal, ...summary } = saves.load()!;
+    saves.save(summary);
 
     const second = createGame({ mode: 'headless', saves, hooks: createRunRules().hooks });
     expect(await second.run.resumeSavedRun(second.state)).toBe(true);

@@ -1,7 +1,10 @@
 // The balance simulator: plays whole runs headless with the real engine on worker threads and prints the
 // per-deck table. `npm run simulate -- --runs 200 --deck all --policy both`.
 import { availableParallelism } from 'node:os';
+import { mkdir, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
 import { Worker } from 'node:worker_threads';
+import { runFileText } from '../../core/journal/runFile';
 import { hashSeed } from '../../core/run/seed';
 import type { RunPlayOptions, RunRecord } from '../../core/sim/runPlayer';
 import { OptionError, parseOptions } from './options';
@@ -14,7 +17,8 @@ function jobsOf(o: ReturnType<typeof parseOptions>): RunPlayOptions[] {
       for (let i = 0; i < o.runs; i++) {
         // Each run's seed comes from the command's seed, so the same command deals the same runs.
         const seed = `${o.seed}-${hashSeed(`${deckId}/${o.ascension}/${i}`, o.seed).toString(36).toUpperCase()}`;
-        jobs.push({ seed, deckId, ascensionLevel: o.ascension, campaignMode: o.campaign, tableMode: o.tableMode, policy });
+        jobs.push({ seed, deckId, ascensionLevel: o.ascension, campaignMode: o.campaign, tableMode: o.tableMode, policy,
+          ...(o.journalDir ? { keepRunFile: true } : {}) });
       }
     }
   }
@@ -53,6 +57,18 @@ async function simulate(jobs: RunPlayOptions[], workers: number): Promise<RunRec
   return records.filter((r): r is RunRecord => !!r);
 }
 
+/** `--journal DIR`: each run's file, named by policy and seed; `npm run replay -- FILE` plays one back. */
+async function writeRunFiles(dir: string, records: RunRecord[]): Promise<void> {
+  await mkdir(dir, { recursive: true });
+  let written = 0;
+  for (const r of records) {
+    if (!r.runFile) continue;
+    await writeFile(join(dir, `${r.policy}-${r.seed}.json`), runFileText(r.runFile));
+    written += 1;
+  }
+  process.stderr.write(`[Simulate] ${written} run files in ${dir}\n`);
+}
+
 async function main(): Promise<void> {
   let options;
   try {
@@ -71,6 +87,7 @@ async function main(): Promise<void> {
   const started = Date.now();
   const records = await simulate(jobs, options.jobs);
   const seconds = (Date.now() - started) / 1000;
+  if (options.journalDir) await writeRunFiles(options.journalDir, records);
   const totalActs = options.campaign === 'demo_3' ? 3 : 8;
   process.stdout.write(`${formatTable(buildTable(records, totalActs), totalActs, records.length / Math.max(0.001, seconds))}\n`);
   if (options.policies.includes('greedy')) process.stdout.write(`${formatRelicShares(relicShareOfWins(records, 'greedy'))}\n`);

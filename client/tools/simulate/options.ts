@@ -12,17 +12,19 @@ export interface SimulateOptions {
   seed: string;
   jobs: number;
   tableMode: 'party_4' | 'duel_1v1';
+  /** Folder the runs' files are written to (one per run, named by its seed); null: none. */
+  journalDir: string | null;
 }
 
 export class OptionError extends Error {}
 
 const USAGE = 'usage: npm run simulate -- [--runs N] [--deck ID|all] [--ascension 0..8] '
-  + '[--campaign demo_3|world_tour_8] [--policy greedy|random|both] [--seed S] [--jobs J] [--table party_4|duel_1v1]';
+  + '[--campaign demo_3|world_tour_8] [--policy greedy|random|both] [--seed S] [--jobs J] [--table party_4|duel_1v1] [--journal DIR]';
 
 export function parseOptions(argv: readonly string[], cores: number): SimulateOptions {
   const o: SimulateOptions = {
     runs: 20, decks: ['wall_st_standard'], ascension: 0, campaign: 'demo_3', policies: ['greedy'], seed: 'VELMORA',
-    jobs: Math.max(1, cores), tableMode: 'party_4',
+    jobs: Math.max(1, cores), tableMode: 'party_4', journalDir: null,
   };
   for (let i = 0; i < argv.length; i++) {
     const flag = argv[i]!;
@@ -60,6 +62,7 @@ export function parseOptions(argv: readonly string[], cores: number): SimulateOp
         if (value !== 'party_4' && value !== 'duel_1v1') throw new OptionError('--table is party_4 or duel_1v1');
         o.tableMode = value;
         break;
+      case '--journal': o.journalDir = value; break;
       default: throw new OptionError(`unknown option ${flag}\n${USAGE}`);
     }
   }

@@ -23,7 +23,7 @@ export default defineConfig({
     target: 'node20',
     minify: false,
     rollupOptions: {
-      input: { cli: here('cli.ts'), worker: here('worker.ts') },
+      input: { cli: here('cli.ts'), worker: here('worker.ts'), replay: here('replay.ts') },
       external: [/\/build\/wasm\//, /^node:/],
       output: { format: 'es', entryFileNames: '[name].mjs', chunkFileNames: '[name].mjs' },
     },

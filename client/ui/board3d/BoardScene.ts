@@ -255,6 +255,8 @@ export class BoardScene {
   private tick(now: number): void {
     if (this.disposed) return;
     this.frame = requestAnimationFrame((t) => this.tick(t));
+    // A resume replays the act at full speed: its frames would only slow it down.
+    if ((this.options.run as { replaying?: boolean } | null | undefined)?.replaying) return;
     const t0 = performance.now();
     const rawDt = this.last === 0 ? 1 / 60 : Math.max(0, (now - this.last) / 1000);
     const dt = Math.min(0.05, rawDt);

@@ -10,6 +10,7 @@ import type { CampaignMode, RoguelikeRunStore } from '../../core/run/RoguelikeRu
 import type { GameState } from '../../core/state/GameState';
 import type { TurnFlow } from '../../core/turn/TurnFlow';
 import { hasHostBridgeSync, queryParams, STEAM_BUILD } from '../../platform/env';
+import { loadSetupChoices } from '../../platform/persistence/setupChoices';
 import { planRoguelikeStart } from '../../platform/startup/roguelikeStart';
 import { boardHopDriver } from '../board3d/hopDriver';
 import { pickText, translate } from '../i18n';
@@ -96,9 +97,14 @@ async function startRun(state: GameState, run: RoguelikeRunStore): Promise<void>
   // Whether a snapshot exists is for `resumeSavedRun` to find out.
   const plan = planRoguelikeStart(query, true, STEAM_BUILD, hasHostBridgeSync());
   if (plan.kind === 'resume' && (await run.resumeSavedRun(state))) return;
-  const deckId = plan.kind === 'new' ? plan.deckId : undefined;
-  const ascensionLevel = plan.kind === 'new' ? plan.ascensionLevel : 0;
-  await run.startNewRun(state, { deckId, ascensionLevel, campaignMode: campaignFromPage() ?? 'world_tour_8' });
+  // The page's own deal follows the player's last setup choices (the page address still wins).
+  const chosen = loadSetupChoices();
+  const deckId = (plan.kind === 'new' ? plan.deckId : undefined) ?? chosen.deckId;
+  const ascensionLevel = plan.kind === 'new' && query.has('asc') ? plan.ascensionLevel : chosen.ascensionLevel ?? 0;
+  await run.startNewRun(state, {
+    deckId, ascensionLevel, campaignMode: campaignFromPage() ?? chosen.campaignMode ?? 'world_tour_8',
+    tableMode: chosen.tableMode, playstyleMode: chosen.playstyleMode,
+  });
   run.showRunSetup = plan.kind === 'new' && plan.showSetup;
 }
 

@@ -19,6 +19,10 @@ export interface RunHistoryEntry {
   relics: string[];
   /** Milliseconds since the Unix epoch when the run ended. */
   date: number;
+  /** The run's heat (absent: the plain game). */
+  heat?: number;
+  /** The day of a daily run ("YYYY-MM-DD"); absent for any other run. */
+  daily?: string;
 }
 
 const num = (v: unknown): number | null => (typeof v === 'number' && Number.isFinite(v) ? v : null);
@@ -39,6 +43,8 @@ export function readHistoryEntry(value: unknown): RunHistoryEntry | null {
     seed, deckId: value.deckId, campaignMode: value.campaignMode, ascensionLevel: asc, actsCleared: acts,
     won: value.won === true, peakNetWorth: peak, dust, relics: value.relics.filter((r): r is string => typeof r === 'string'),
     date,
+    ...(num(value.heat) ? { heat: num(value.heat)! } : {}),
+    ...(typeof value.daily === 'string' ? { daily: value.daily } : {}),
   };
 }
 

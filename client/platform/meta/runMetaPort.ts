@@ -17,6 +17,8 @@ export interface FinishedRunView {
   lastRunDustAwarded: number;
   relics: readonly string[];
   seed?: string | null;
+  heat?: number;
+  dailyDate?: string | null;
 }
 
 export function metaBonusesOf(meta: Pick<RoguelikeMeta, 'treeOfLifeRanks' | 'worldWonders'>): MetaBonuses {
@@ -121,6 +123,7 @@ export function createRunSlot(meta: RoguelikeMeta, options: RunSlotOptions = {})
         seed: run.seed ?? null, deckId: run.starterDeckId, campaignMode: run.campaignMode,
         ascensionLevel: run.ascensionLevel, actsCleared: won ? run.actIndex + 1 : run.actIndex, won,
         peakNetWorth: Math.round(run.peakNetWorth), dust: run.lastRunDustAwarded, relics: [...run.relics], date: now(),
+        ...(run.heat ? { heat: run.heat } : {}), ...(run.dailyDate ? { daily: run.dailyDate } : {}),
       });
     },
     protectSavedRun() {

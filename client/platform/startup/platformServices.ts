@@ -4,6 +4,7 @@ import { reactive } from 'vue';
 import { PlatformManager } from '../adapters/PlatformManager';
 import { hasHostBridgeSync, pageGlobals } from '../env';
 import { RunHistory } from '../history/RunHistory';
+import { HeatRecords } from '../meta/heatRecords';
 import { bridgeHostSaves, RoguelikeMeta } from '../meta/RoguelikeMeta';
 import { createRunMetaPort, createRunSlot, type FinishedRunView, type PlatformMetaPort, type PlatformRunSlot } from '../meta/runMetaPort';
 import { Persistence } from '../persistence/Persistence';
@@ -14,6 +15,7 @@ export interface PlatformServices {
   history: RunHistory;
   port: PlatformMetaPort;
   slot: PlatformRunSlot;
+  heat: HeatRecords;
 }
 
 let services: PlatformServices | null = null;
@@ -27,9 +29,11 @@ export function platformServices(run: () => FinishedRunView | null = () => null,
   meta.cloudMerged = meta.hydrateFromSteamCloud();
   const history = reactive(new RunHistory(localStore, host, false)) as RunHistory;
   history.cloudMerged = history.mergeFromHost();
+  const heat = reactive(new HeatRecords(localStore, host)) as HeatRecords;
+  heat.cloudMerged = heat.mergeFromHost();
   const port = createRunMetaPort(meta, () => PlatformManager.profileName());
   const slot = createRunSlot(meta, { run, history });
-  services = { meta, history, port, slot };
+  services = { meta, history, port, slot, heat };
   // Published for diagnostics and the page tests.
   Object.assign(pageGlobals(), { __VELMORA_ROGUELIKE_META__: meta, __VELMORA_RUN_HISTORY__: history, __VELMORA_PERSISTENCE__: Persistence });
   return services;
@@ -41,6 +45,7 @@ export function platformServices(run: () => FinishedRunView | null = () => null,
  */
 export function attachToRunStore(run: { meta: object }, s: PlatformServices): void {
   Object.assign(run.meta, s.port, {
+    recordHeatVictory: (deckId: string, heat: number) => s.heat.recordHeatVictory(deckId, heat),
     saveRunSnapshot: (snapshot: object) => s.slot.save(snapshot),
     deleteSavedRun: () => s.slot.clear(),
     loadSavedRun: () => s.slot.load(),

@@ -482,8 +482,9 @@ export class RoguelikeRunStore {
       pickText: hooks.pickText ?? ((_zh: string, en: string) => en),
     });
     placeBossLandmarks(state, act, tier);
-    const rivalCash = this.heatRules.rivalCashMult;
-    if (rivalCash !== 1) for (const rival of this.getSideRivals(state)) rival.money = Math.round(rival.money * rivalCash);
+    const bossCash = this.heatRules.bossCashMult;
+    const boss = this.getBossPlayer(state);
+    if (bossCash !== 1 && boss) boss.money = Math.round(boss.money * bossCash);
 
     const human = this.getLocalPlayer(state)!;
     this.drawCardsToHand(human, this.targetHandSize, state);
@@ -492,7 +493,7 @@ export class RoguelikeRunStore {
     state.isGameStarted = true;
     syncBoardToEngine(state);
     this.refreshTurfChains(state);
-    this.actGoalBaseline = this.heatRules.earnedGoal ? this.humanNetWorth(state) : 0;
+    this.actGoalBaseline = this.heatRules.earnedGoalShare > 0 ? Math.round(this.humanNetWorth(state) * this.heatRules.earnedGoalShare) : 0;
     hooks.initSurrealWorldForAct?.(state, this, act);
     this.raisePeak(this.humanNetWorth(state));
     this.meta.recordPeakNetWorth?.(this.peakNetWorth);
@@ -518,7 +519,7 @@ export class RoguelikeRunStore {
   async proceedToNextAct(state: GameState): Promise<boolean> {
     if (!this.active || (this.phase !== 'shop' && this.phase !== 'act_victory')) return false;
     const human = this.getLocalPlayer(state);
-    await this.launchAct(state, this.actIndex + 1, Math.max(1500, human?.money ?? 0));
+    await this.launchAct(state, this.actIndex + 1, Math.max(1500, Math.round((human?.money ?? 0) * this.heatRules.carryCashMult)));
     return true;
   }
 

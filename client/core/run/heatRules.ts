@@ -4,12 +4,11 @@ import type { AscensionTier } from './data/ascension';
 import { HEAT_MIN_TURNS, type HeatRules } from './data/heat';
 
 export function applyHeatToTier(tier: AscensionTier, rules: HeatRules): AscensionTier {
-  if (rules.quotaMult === 1 && rules.bossCashMult === 1 && rules.extraBossShields === 0 && rules.extraBossLandmarks === 0
+  if (rules.quotaMult === 1 && rules.extraBossShields === 0 && rules.extraBossLandmarks === 0
     && rules.shopPriceMult === 1 && rules.startCashDelta === 0) return tier;
   return {
     ...tier,
     quotaMult: tier.quotaMult * rules.quotaMult,
-    bossCashMult: tier.bossCashMult * rules.bossCashMult,
     extraBossShields: tier.extraBossShields + rules.extraBossShields,
     extraBossLandmarks: tier.extraBossLandmarks + rules.extraBossLandmarks,
     shopPriceMult: tier.shopPriceMult * rules.shopPriceMult,

@@ -46,7 +46,7 @@ describe('heat modifier table', () => {
   it('names one set for every heat total, and reads unknown or repeated ids away', () => {
     for (let total = 0; total <= MAX_HEAT; total++) expect(heatOf(modifiersForHeat(total)), `heat ${total}`).toBe(total);
     expect(modifiersForHeat(99)).toEqual(ALL);
-    expect(normalizeHeatIds(['dear_shop', 'nope', 'earned_goal', 'dear_shop', 7])).toEqual(['earned_goal', 'dear_shop']);
+    expect(normalizeHeatIds(['earned_goal', 'nope', 'dear_shop', 'earned_goal', 7])).toEqual(['dear_shop', 'earned_goal']);
     expect(normalizeHeatIds('earned_goal' as never)).toEqual([]);
   });
 });
@@ -60,19 +60,30 @@ describe('a run with heat', () => {
     expect(state.players[1]).toMatchObject({ money: 1800, shields: 1 });
   });
 
-  it('every modifier on: fewer turns, higher goal, richer and better-shielded boss, less cash, slots and discards', async () => {
+  it('every modifier on: fewer turns, higher goal, better-shielded boss, fewer slots and discards, dearer shop', async () => {
+    const plain = await started();
     const { state, run } = await started({ heat: ALL });
     expect(run.heat).toBe(MAX_HEAT);
-    expect(run.turnsRemaining).toBe(10);
-    expect(run.quotaTarget).toBe(3750);
+    expect(run.turnsRemaining).toBe(9);
+    expect(run.quotaTarget).toBe(4200);
     expect(run.maxRelicSlots).toBe(4);
     expect(run.discardsRemaining).toBe(2);
-    expect(state.players[0]!.money).toBe(1000);
-    expect(state.players[1]).toMatchObject({ money: 3600, shields: 3 });
-    const rival = state.players[2]!;
-    // 1800 × the rival's cash ratio × 2 (boss cash) × 2 (sharks), never under the plain floor of 600 × 2.
-    expect(rival.money).toBeGreaterThanOrEqual(2400);
-    expect(run.getShopPrice(1000)).toBe(1400);
+    expect(state.players[0]!.money).toBe(1500);
+    expect(state.players[1]).toMatchObject({ money: 1800, shields: 3 });
+    expect(state.players[2]!.money).toBe(plain.state.players[2]!.money);
+    expect(run.getShopPrice(1000)).toBe(1500);
+  });
+
+  it('lets only part of the cash travel on, and half a ledger counts half of what was brought in', async () => {
+    const { state, run } = await started({ heat: ['carry_tax', 'half_ledger'] });
+    state.players[0]!.money = 10000;
+    run.turnsRemaining = 0;
+    expect(run.onHumanTurnStart(state)).toBe(true);
+    expect(run.phase).toBe('act_victory');
+    const cash = state.players[0]!.money;
+    expect(await run.proceedToNextAct(state)).toBe(true);
+    expect(state.players[0]!.money).toBe(Math.round(cash * 0.6));
+    expect(run.actGoalBaseline).toBe(Math.round(cash * 0.6 * 0.5));
   });
 
   it('counts only what is earned in the act towards its goal, and keeps the cash at a clear', async () => {
@@ -98,11 +109,11 @@ describe('a run with heat', () => {
   it('keeps its heat and daily day through the snapshot; an older snapshot resumes with no heat', async () => {
     const { run, saves } = await started({ heat: ['short_acts', 'dear_shop'], dailyDate: '2026-12-18' });
     const saved = saves.load()!;
-    expect(saved).toMatchObject({ heatModifiers: ['short_acts', 'dear_shop'], dailyDate: '2026-12-18' });
+    expect(saved).toMatchObject({ heatModifiers: ['dear_shop', 'short_acts'], dailyDate: '2026-12-18' });
     const state2 = makeState();
     const resumed = createRoguelikeRunState({ saves });
     expect(await resumed.resumeSavedRun(state2)).toBe(true);
-    expect([resumed.heat, resumed.dailyDate, resumed.turnsRemaining]).toEqual([run.heat, '2026-12-18', 10]);
+    expect([resumed.heat, resumed.dailyDate, resumed.turnsRemaining]).toEqual([run.heat, '2026-12-18', 9]);
 
     const old = { ...saved };
     delete old.heatModifiers;

@@ -12,6 +12,7 @@ import {
   type SimulationOutput,
 } from './shards';
 import { buildTable, formatRelicShares, formatTable, relicShareOfWins } from './table';
+import { buildCalibration, calibrationMarkdown } from './calibration';
 
 async function simulate(jobs: readonly IndexedJob[], workers: number): Promise<IndexedRecord[]> {
   const records: IndexedRecord[] = [];
@@ -98,6 +99,13 @@ async function main(): Promise<void> {
     process.stderr.write(`[Simulate] ${results.length} records written to ${options.out}\n`);
   }
   printTables(results.map((r) => r.record), totalActs, results.length / Math.max(0.001, seconds));
+  if (options.calibrate) {
+    const command = `npm run simulate -- ${argv.join(' ')}`;
+    const table = buildCalibration(results.map((r) => r.record), options, process.env.VELMORA_CALIBRATION_COMMAND ?? command);
+    writeFileSync(options.calibrate, `${JSON.stringify(table, null, 2)}\n`);
+    writeFileSync(options.calibrate.replace(/\.json$/, '') + '.md', calibrationMarkdown(table));
+    process.stderr.write(`[Simulate] calibration written to ${options.calibrate}\n`);
+  }
 }
 
 void main();

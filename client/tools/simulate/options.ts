@@ -24,13 +24,15 @@ export interface SimulateOptions {
   shard: { index: number; count: number };
   /** Where the records go as JSON (for `merge`). */
   out: string | null;
+  /** Where the heat calibration table goes (JSON, with a markdown view beside it). */
+  calibrate: string | null;
 }
 
 export class OptionError extends Error {}
 
 const USAGE = 'usage: npm run simulate -- [--runs N] [--deck ID|all] [--ascension 0..8] '
   + '[--campaign demo_3|world_tour_8] [--policy greedy|random|careful|passive|both|all|P,P] [--seed S] [--jobs J] '
-  + '[--table party_4|duel_1v1] [--heat LIST] [--shard I/N] [--out FILE]\n'
+  + '[--table party_4|duel_1v1] [--heat LIST] [--shard I/N] [--out FILE] [--calibrate FILE.json]\n'
   + '       npm run simulate -- merge FILE...\n'
   + '--heat: comma-separated levels, each a heat total (0..' + MAX_HEAT + ') or modifier ids joined by "+"';
 
@@ -63,7 +65,7 @@ function parsePolicies(value: string): PolicyName[] {
 export function parseOptions(argv: readonly string[], cores: number): SimulateOptions {
   const o: SimulateOptions = {
     runs: 20, decks: ['wall_st_standard'], ascension: 0, campaign: 'demo_3', policies: ['greedy'], seed: 'VELMORA',
-    jobs: Math.max(1, cores), tableMode: 'party_4', heats: [{ heat: 0, ids: [] }], shard: { index: 1, count: 1 }, out: null,
+    jobs: Math.max(1, cores), tableMode: 'party_4', heats: [{ heat: 0, ids: [] }], shard: { index: 1, count: 1 }, out: null, calibrate: null,
   };
   for (let i = 0; i < argv.length; i++) {
     const flag = argv[i]!;
@@ -95,6 +97,7 @@ export function parseOptions(argv: readonly string[], cores: number): SimulateOp
       case '--policy': o.policies = parsePolicies(value); break;
       case '--heat': o.heats = parseHeatList(value); break;
       case '--out': o.out = value; break;
+      case '--calibrate': o.calibrate = value; break;
       case '--shard': {
         const m = /^(\d+)\/(\d+)$/.exec(value);
         const index = Number(m?.[1]);

@@ -8,6 +8,7 @@ export interface TableRow {
   policy: string;
   /** The runs' heat (0: the plain game). */
   heat: number;
+  heatModifiers: string[];
   runs: number;
   /** Share of runs that cleared act k (index k − 1). */
   clearRateByAct: number[];
@@ -43,7 +44,8 @@ export function buildTable(records: readonly RunRecord[], totalActs: number): Ta
     const first = list[0]!;
     const acts = list.flatMap((r) => r.acts);
     rows.push({
-      deckId: first.deckId, ascensionLevel: first.ascensionLevel, policy: first.policy, heat: first.heat ?? 0, runs: list.length,
+      deckId: first.deckId, ascensionLevel: first.ascensionLevel, policy: first.policy, heat: first.heat ?? 0,
+      heatModifiers: first.heatModifiers ?? [], runs: list.length,
       clearRateByAct: Array.from({ length: totalActs }, (_, k) =>
         list.filter((r) => r.acts.some((a) => a.actNumber === k + 1 && won(a.reason))).length / list.length),
       bossKoRate: acts.length ? acts.filter((a) => a.reason === 'boss_ko').length / acts.length : 0,
@@ -77,7 +79,8 @@ export function formatTable(rows: readonly TableRow[], totalActs: number, runsPe
     lines.push(`${r.policy.padEnd(7)} ${r.deckId.padEnd(19)} ${String(r.ascensionLevel).padStart(3)} ${String(r.heat).padStart(4)} ${String(r.runs).padStart(5)}`
       + `                ${r.clearRateByAct.map(pct).join(' ')}  ${pct(r.bossKoRate)} ${money(r.medianPeakNetWorth).padStart(7)}`
       + ` ${String(r.medianTurnsUsed).padStart(5)} ${String(r.victories).padStart(4)}`
-      + (r.stalls || r.failures ? `  (stalls ${r.stalls}, failures ${r.failures})` : ''));
+      + (r.stalls || r.failures ? `  (stalls ${r.stalls}, failures ${r.failures})` : '')
+      + (r.heatModifiers.length ? `  ${r.heatModifiers.join('+')}` : ''));
   }
   if (runsPerSecond !== null) lines.push(`${runsPerSecond.toFixed(2)} runs/s`);
   return lines.join('\n');

@@ -11,15 +11,20 @@ export interface HeatTexts {
 
 /** The rule changes one modifier makes; absent fields change nothing. */
 export interface HeatEffect {
-  /** Each act's goal counts only the net worth earned in that act (not the cash carried in). */
-  earnedGoal?: boolean;
+  /** Share of the net worth brought into an act that does not count toward its goal (1: only earnings count). */
+  earnedGoalShare?: number;
+  /** Share of the cash that travels on to the next act. */
+  carryCashMult?: number;
   /** An act win keeps the cash as it is instead of raising it to the net worth. */
   keepCashAtClear?: boolean;
   /** Scales the surreal cascade's cash payout. */
   cascadePayoutMult?: number;
   /** Scales every relic cash payout. */
   relicPayoutMult?: number;
-  /** Scales the boss's (and the side rivals') start cash. */
+  /**
+   * Scales the boss's start cash (only the boss: richer rivals would pay the human richer tolls). No row uses
+   * it now: the simulator showed richer bosses make runs easier (fewer early knock-outs leave more turns to earn).
+   */
   bossCashMult?: number;
   extraBossShields?: number;
   extraBossLandmarks?: number;
@@ -32,8 +37,6 @@ export interface HeatEffect {
   /** Scales the clear, knock-out and speed bonuses of a won act. */
   clearBonusMult?: number;
   discardDelta?: number;
-  /** Scales only the side rivals' start cash. */
-  rivalCashMult?: number;
 }
 
 export interface HeatModifier {
@@ -47,30 +50,31 @@ export interface HeatModifier {
 
 const t = (en: string, zh: string, ru: string, es: string): HeatTexts => ({ en, zh, ru, es });
 
-/** Every modifier, in the order the setup screen lists them and a heat total is filled (see `modifiersForHeat`). */
+/**
+ * Every modifier, from the mildest to the hardest as the simulator measured them: the setup screen lists
+ * them in this order, and a heat total takes them in this order (see `modifiersForHeat`), so a higher total
+ * mostly adds rows to a lower one's set.
+ */
 export const HEAT_MODIFIERS: readonly HeatModifier[] = [
   {
-    id: 'earned_goal', icon: '🎯', heat: 3, effect: { earnedGoal: true },
-    name: t('Fresh Ledger', '新账本', 'Чистый гроссбух', 'Libro nuevo'),
-    rule: t('Each act\'s goal counts only what you earn in that act', '每幕目标只计算本幕赚得的净资产',
-      'Цель акта засчитывает только заработанное в этом акте', 'La meta de cada acto solo cuenta lo ganado en ese acto'),
+    id: 'dear_shop', icon: '🏷️', heat: 1, effect: { shopPriceMult: 1.5 },
+    name: t('Black Market Markup', '黑市加价', 'Наценка чёрного рынка', 'Recargo del mercado negro'),
+    rule: t('Shop prices +50%', '商店价格 +50%', 'Цены в лавке +50%', 'Precios de la tienda +50%'),
   },
   {
-    id: 'cold_cashout', icon: '🧊', heat: 2, effect: { keepCashAtClear: true },
-    name: t('Cold Cash-Out', '冷酷结算', 'Холодный расчёт', 'Liquidación fría'),
-    rule: t('Winning an act no longer turns your net worth into cash', '赢下一幕不再把净资产兑换为现金',
-      'Победа в акте больше не превращает капитал в наличные', 'Ganar un acto ya no convierte tu patrimonio en efectivo'),
-  },
-  {
-    id: 'rich_bosses', icon: '💰', heat: 2, effect: { bossCashMult: 2 },
-    name: t('Deep Vaults', '深不见底', 'Бездонные сейфы', 'Bóvedas profundas'),
-    rule: t('Bosses and rivals start with double cash', '首领和对手开局现金翻倍',
-      'Боссы и соперники начинают с двойными деньгами', 'Jefes y rivales empiezan con el doble de dinero'),
-  },
-  {
-    id: 'short_acts', icon: '⏳', heat: 2, effect: { turnDelta: -2 },
+    id: 'short_acts', icon: '⏳', heat: 2, effect: { turnDelta: -3 },
     name: t('Closing Bell', '收盘铃声', 'Звонок закрытия', 'Campana de cierre'),
-    rule: t('2 fewer turns in every act', '每幕回合 -2', 'На 2 хода меньше в каждом акте', '2 turnos menos en cada acto'),
+    rule: t('3 fewer turns in every act', '每幕回合 -3', 'На 3 хода меньше в каждом акте', '3 turnos menos en cada acto'),
+  },
+  {
+    id: 'high_quota', icon: '📈', heat: 2, effect: { quotaMult: 1.4 },
+    name: t('Raised Bar', '水涨船高', 'Поднятая планка', 'Listón alto'),
+    rule: t('Act goals +40%', '每幕目标 +40%', 'Цели актов +40%', 'Metas de acto +40%'),
+  },
+  {
+    id: 'no_discard', icon: '🚫', heat: 1, effect: { discardDelta: -1 },
+    name: t('No Take-Backs', '落子无悔', 'Без переигровок', 'Sin vuelta atrás'),
+    rule: t('One discard fewer per act', '每幕弃牌次数 -1', 'На один сброс меньше за акт', 'Un descarte menos por acto'),
   },
   {
     id: 'faded_relics', icon: '🪙', heat: 2, effect: { relicPayoutMult: 0.5 },
@@ -79,42 +83,16 @@ export const HEAT_MODIFIERS: readonly HeatModifier[] = [
       'Los pagos en efectivo de las reliquias se reducen a la mitad'),
   },
   {
-    id: 'high_quota', icon: '📈', heat: 2, effect: { quotaMult: 1.25 },
-    name: t('Raised Bar', '水涨船高', 'Поднятая планка', 'Listón alto'),
-    rule: t('Act goals +25%', '每幕目标 +25%', 'Цели актов +25%', 'Metas de acto +25%'),
-  },
-  {
-    id: 'dim_cascade', icon: '🌫️', heat: 1, effect: { cascadePayoutMult: 0.5 },
-    name: t('Dim Dreams', '黯淡梦境', 'Тусклые сны', 'Sueños tenues'),
-    rule: t('The surreal cascade pays half its cash', '超现实连锁只支付一半现金',
-      'Сюрреальный каскад платит половину денег', 'La cascada surreal paga la mitad del efectivo'),
-  },
-  {
     id: 'iron_bosses', icon: '🛡️', heat: 1, effect: { extraBossShields: 2 },
     name: t('Iron Lawyers', '铁面律师', 'Железные юристы', 'Abogados de hierro'),
     rule: t('Bosses start with 2 more shields', '首领开局多 2 个护盾', 'Боссы начинают с 2 дополнительными щитами',
       'Los jefes empiezan con 2 escudos más'),
   },
   {
-    id: 'dear_shop', icon: '🏷️', heat: 1, effect: { shopPriceMult: 1.4 },
-    name: t('Black Market Markup', '黑市加价', 'Наценка чёрного рынка', 'Recargo del mercado negro'),
-    rule: t('Shop prices +40%', '商店价格 +40%', 'Цены в лавке +40%', 'Precios de la tienda +40%'),
-  },
-  {
-    id: 'fewer_slots', icon: '📿', heat: 1, effect: { relicSlotDelta: -1 },
-    name: t('Narrow Rack', '窄小遗物架', 'Узкая полка', 'Estante estrecho'),
-    rule: t('One relic slot fewer', '遗物栏位 -1', 'На один слот реликвий меньше', 'Un espacio de reliquia menos'),
-  },
-  {
-    id: 'lean_start', icon: '👛', heat: 1, effect: { startCashDelta: -500 },
-    name: t('Thin Wallet', '瘪钱包', 'Тощий кошелёк', 'Cartera flaca'),
-    rule: t('Start the run with $500 less', '开局现金 -$500', 'Начало забега на $500 беднее', 'Empiezas la partida con $500 menos'),
-  },
-  {
-    id: 'no_bonus', icon: '🧾', heat: 1, effect: { clearBonusMult: 0.5 },
-    name: t('Audited Bonuses', '奖金审计', 'Проверка премий', 'Bonos auditados'),
-    rule: t('Clear, knock-out and speed bonuses are halved', '通关、击倒和速度奖金减半',
-      'Премии за победу, нокаут и скорость вдвое меньше', 'Los bonos de victoria, KO y velocidad se reducen a la mitad'),
+    id: 'dim_cascade', icon: '🌫️', heat: 2, effect: { cascadePayoutMult: 0.4 },
+    name: t('Dim Dreams', '黯淡梦境', 'Тусклые сны', 'Sueños tenues'),
+    rule: t('The surreal cascade pays 40% of its cash', '超现实连锁只支付 40% 现金',
+      'Сюрреальный каскад платит 40% денег', 'La cascada surreal paga el 40% del efectivo'),
   },
   {
     id: 'boss_estates', icon: '🏛️', heat: 1, effect: { extraBossLandmarks: 2 },
@@ -123,15 +101,39 @@ export const HEAT_MODIFIERS: readonly HeatModifier[] = [
       'Los jefes empiezan con 2 monumentos más'),
   },
   {
-    id: 'sharp_rivals', icon: '🦈', heat: 1, effect: { rivalCashMult: 2 },
-    name: t('Sharks at the Table', '鲨鱼入座', 'Акулы за столом', 'Tiburones en la mesa'),
-    rule: t('Side rivals start with double cash', '副对手开局现金翻倍', 'Побочные соперники начинают с двойными деньгами',
-      'Los rivales secundarios empiezan con el doble de dinero'),
+    id: 'carry_tax', icon: '🧳', heat: 3, effect: { carryCashMult: 0.6 },
+    name: t('Exit Tax', '离境税', 'Налог на выезд', 'Impuesto de salida'),
+    rule: t('Only 60% of your cash travels on to the next act', '只有 60% 现金能带到下一幕',
+      'В следующий акт переходит только 60% наличных', 'Solo el 60% de tu efectivo pasa al siguiente acto'),
   },
   {
-    id: 'no_discard', icon: '🚫', heat: 1, effect: { discardDelta: -1 },
-    name: t('No Take-Backs', '落子无悔', 'Без переигровок', 'Sin vuelta atrás'),
-    rule: t('One discard fewer per act', '每幕弃牌次数 -1', 'На один сброс меньше за акт', 'Un descarte menos por acto'),
+    id: 'fewer_slots', icon: '📿', heat: 1, effect: { relicSlotDelta: -1 },
+    name: t('Narrow Rack', '窄小遗物架', 'Узкая полка', 'Estante estrecho'),
+    rule: t('One relic slot fewer', '遗物栏位 -1', 'На один слот реликвий меньше', 'Un espacio de reliquia menos'),
+  },
+  {
+    id: 'half_ledger', icon: '📒', heat: 3, effect: { earnedGoalShare: 0.5 },
+    name: t('Half Ledger', '半本账', 'Половина гроссбуха', 'Medio libro'),
+    rule: t('Half of the net worth you bring into an act does not count toward its goal', '带入本幕的净资产有一半不计入目标',
+      'Половина капитала, принесённого в акт, не засчитывается в его цель', 'La mitad del patrimonio con que llegas a un acto no cuenta para su meta'),
+  },
+  {
+    id: 'earned_goal', icon: '🎯', heat: 3, effect: { earnedGoalShare: 1 },
+    name: t('Fresh Ledger', '新账本', 'Чистый гроссбух', 'Libro nuevo'),
+    rule: t('Each act\'s goal counts only what you earn in that act', '每幕目标只计算本幕赚得的净资产',
+      'Цель акта засчитывает только заработанное в этом акте', 'La meta de cada acto solo cuenta lo ganado en ese acto'),
+  },
+  {
+    id: 'no_bonus', icon: '🧾', heat: 1, effect: { clearBonusMult: 0.5 },
+    name: t('Audited Bonuses', '奖金审计', 'Проверка премий', 'Bonos auditados'),
+    rule: t('Clear, knock-out and speed bonuses are halved', '通关、击倒和速度奖金减半',
+      'Премии за победу, нокаут и скорость вдвое меньше', 'Los bonos de victoria, KO y velocidad se reducen a la mitad'),
+  },
+  {
+    id: 'cold_cashout', icon: '🧊', heat: 1, effect: { keepCashAtClear: true },
+    name: t('Cold Cash-Out', '冷酷结算', 'Холодный расчёт', 'Liquidación fría'),
+    rule: t('Winning an act no longer turns your net worth into cash', '赢下一幕不再把净资产兑换为现金',
+      'Победа в акте больше не превращает капитал в наличные', 'Ganar un acto ya no convierte tu patrimonio en efectivo'),
   },
 ];
 
@@ -172,7 +174,8 @@ export function modifiersForHeat(total: number): string[] {
 
 /** The run's combined rules for a set of modifiers; an empty set gives the neutral rules. */
 export interface HeatRules {
-  earnedGoal: boolean;
+  earnedGoalShare: number;
+  carryCashMult: number;
   keepCashAtClear: boolean;
   cascadePayoutMult: number;
   relicPayoutMult: number;
@@ -186,17 +189,16 @@ export interface HeatRules {
   quotaMult: number;
   clearBonusMult: number;
   discardDelta: number;
-  rivalCashMult: number;
 }
 
 export const NEUTRAL_HEAT_RULES: Readonly<HeatRules> = Object.freeze({
-  earnedGoal: false, keepCashAtClear: false, cascadePayoutMult: 1, relicPayoutMult: 1, bossCashMult: 1,
+  earnedGoalShare: 0, carryCashMult: 1, keepCashAtClear: false, cascadePayoutMult: 1, relicPayoutMult: 1, bossCashMult: 1,
   extraBossShields: 0, extraBossLandmarks: 0, turnDelta: 0, shopPriceMult: 1, relicSlotDelta: 0, startCashDelta: 0,
-  quotaMult: 1, clearBonusMult: 1, discardDelta: 0, rivalCashMult: 1,
+  quotaMult: 1, clearBonusMult: 1, discardDelta: 0,
 });
 
 const MULTIPLIED = ['cascadePayoutMult', 'relicPayoutMult', 'bossCashMult', 'shopPriceMult', 'quotaMult', 'clearBonusMult',
-  'rivalCashMult'] as const;
+  'carryCashMult'] as const;
 const ADDED = ['extraBossShields', 'extraBossLandmarks', 'turnDelta', 'relicSlotDelta', 'startCashDelta', 'discardDelta'] as const;
 
 export function heatRulesOf(ids: readonly string[]): HeatRules {
@@ -204,7 +206,7 @@ export function heatRulesOf(ids: readonly string[]): HeatRules {
   for (const id of ids) {
     const e = BY_ID.get(id)?.effect;
     if (!e) continue;
-    if (e.earnedGoal) rules.earnedGoal = true;
+    if (e.earnedGoalShare !== undefined) rules.earnedGoalShare = Math.max(rules.earnedGoalShare, e.earnedGoalShare);
     if (e.keepCashAtClear) rules.keepCashAtClear = true;
     for (const k of MULTIPLIED) if (e[k] !== undefined) rules[k] *= e[k];
     for (const k of ADDED) if (e[k] !== undefined) rules[k] += e[k];

@@ -62,25 +62,14 @@ export const HEAT_MODIFIERS: readonly HeatModifier[] = [
     rule: t('Shop prices +50%', '商店价格 +50%', 'Цены в лавке +50%', 'Precios de la tienda +50%'),
   },
   {
-    id: 'short_acts', icon: '⏳', heat: 2, effect: { turnDelta: -3 },
+    id: 'short_acts', icon: '⏳', heat: 4, effect: { turnDelta: -3 },
     name: t('Closing Bell', '收盘铃声', 'Звонок закрытия', 'Campana de cierre'),
     rule: t('3 fewer turns in every act', '每幕回合 -3', 'На 3 хода меньше в каждом акте', '3 turnos menos en cada acto'),
-  },
-  {
-    id: 'high_quota', icon: '📈', heat: 2, effect: { quotaMult: 1.4 },
-    name: t('Raised Bar', '水涨船高', 'Поднятая планка', 'Listón alto'),
-    rule: t('Act goals +40%', '每幕目标 +40%', 'Цели актов +40%', 'Metas de acto +40%'),
   },
   {
     id: 'no_discard', icon: '🚫', heat: 1, effect: { discardDelta: -1 },
     name: t('No Take-Backs', '落子无悔', 'Без переигровок', 'Sin vuelta atrás'),
     rule: t('One discard fewer per act', '每幕弃牌次数 -1', 'На один сброс меньше за акт', 'Un descarte menos por acto'),
-  },
-  {
-    id: 'faded_relics', icon: '🪙', heat: 2, effect: { relicPayoutMult: 0.5 },
-    name: t('Tarnished Relics', '遗物失光', 'Потускневшие реликвии', 'Reliquias deslucidas'),
-    rule: t('Relic cash payouts are halved', '遗物现金收益减半', 'Денежные выплаты реликвий вдвое меньше',
-      'Los pagos en efectivo de las reliquias se reducen a la mitad'),
   },
   {
     id: 'iron_bosses', icon: '🛡️', heat: 1, effect: { extraBossShields: 2 },
@@ -89,16 +78,38 @@ export const HEAT_MODIFIERS: readonly HeatModifier[] = [
       'Los jefes empiezan con 2 escudos más'),
   },
   {
-    id: 'dim_cascade', icon: '🌫️', heat: 2, effect: { cascadePayoutMult: 0.4 },
+    id: 'boss_estates', icon: '🏛️', heat: 1, effect: { extraBossLandmarks: 2 },
+    name: t('Old Money', '老钱家族', 'Старые деньги', 'Dinero antiguo'),
+    rule: t('Bosses start owning 2 more landmarks', '首领开局多拥有 2 座地标', 'Боссы начинают с 2 дополнительными достопримечательностями',
+      'Los jefes empiezan con 2 monumentos más'),
+  },
+  {
+    id: 'high_quota', icon: '📈', heat: 4, effect: { quotaMult: 1.4 },
+    name: t('Raised Bar', '水涨船高', 'Поднятая планка', 'Listón alto'),
+    rule: t('Act goals +40%', '每幕目标 +40%', 'Цели актов +40%', 'Metas de acto +40%'),
+  },
+  {
+    id: 'fewer_slots', icon: '📿', heat: 1, effect: { relicSlotDelta: -1 },
+    name: t('Narrow Rack', '窄小遗物架', 'Узкая полка', 'Estante estrecho'),
+    rule: t('One relic slot fewer', '遗物栏位 -1', 'На один слот реликвий меньше', 'Un espacio de reliquia menos'),
+  },
+  {
+    id: 'faded_relics', icon: '🪙', heat: 3, effect: { relicPayoutMult: 0.5 },
+    name: t('Tarnished Relics', '遗物失光', 'Потускневшие реликвии', 'Reliquias deslucidas'),
+    rule: t('Relic cash payouts are halved', '遗物现金收益减半', 'Денежные выплаты реликвий вдвое меньше',
+      'Los pagos en efectivo de las reliquias se reducen a la mitad'),
+  },
+  {
+    id: 'dim_cascade', icon: '🌫️', heat: 3, effect: { cascadePayoutMult: 0.4 },
     name: t('Dim Dreams', '黯淡梦境', 'Тусклые сны', 'Sueños tenues'),
     rule: t('The surreal cascade pays 40% of its cash', '超现实连锁只支付 40% 现金',
       'Сюрреальный каскад платит 40% денег', 'La cascada surreal paga el 40% del efectivo'),
   },
   {
-    id: 'boss_estates', icon: '🏛️', heat: 1, effect: { extraBossLandmarks: 2 },
-    name: t('Old Money', '老钱家族', 'Старые деньги', 'Dinero antiguo'),
-    rule: t('Bosses start owning 2 more landmarks', '首领开局多拥有 2 座地标', 'Боссы начинают с 2 дополнительными достопримечательностями',
-      'Los jefes empiezan con 2 monumentos más'),
+    id: 'no_bonus', icon: '🧾', heat: 1, effect: { clearBonusMult: 0.5 },
+    name: t('Audited Bonuses', '奖金审计', 'Проверка премий', 'Bonos auditados'),
+    rule: t('Clear, knock-out and speed bonuses are halved', '通关、击倒和速度奖金减半',
+      'Премии за победу, нокаут и скорость вдвое меньше', 'Los bonos de victoria, KO y velocidad se reducen a la mitad'),
   },
   {
     id: 'carry_tax', icon: '🧳', heat: 3, effect: { carryCashMult: 0.6 },
@@ -107,27 +118,16 @@ export const HEAT_MODIFIERS: readonly HeatModifier[] = [
       'В следующий акт переходит только 60% наличных', 'Solo el 60% de tu efectivo pasa al siguiente acto'),
   },
   {
-    id: 'fewer_slots', icon: '📿', heat: 1, effect: { relicSlotDelta: -1 },
-    name: t('Narrow Rack', '窄小遗物架', 'Узкая полка', 'Estante estrecho'),
-    rule: t('One relic slot fewer', '遗物栏位 -1', 'На один слот реликвий меньше', 'Un espacio de reliquia menos'),
-  },
-  {
-    id: 'half_ledger', icon: '📒', heat: 3, effect: { earnedGoalShare: 0.5 },
-    name: t('Half Ledger', '半本账', 'Половина гроссбуха', 'Medio libro'),
-    rule: t('Half of the net worth you bring into an act does not count toward its goal', '带入本幕的净资产有一半不计入目标',
-      'Половина капитала, принесённого в акт, не засчитывается в его цель', 'La mitad del patrimonio con que llegas a un acto no cuenta para su meta'),
-  },
-  {
     id: 'earned_goal', icon: '🎯', heat: 3, effect: { earnedGoalShare: 1 },
     name: t('Fresh Ledger', '新账本', 'Чистый гроссбух', 'Libro nuevo'),
     rule: t('Each act\'s goal counts only what you earn in that act', '每幕目标只计算本幕赚得的净资产',
       'Цель акта засчитывает только заработанное в этом акте', 'La meta de cada acto solo cuenta lo ganado en ese acto'),
   },
   {
-    id: 'no_bonus', icon: '🧾', heat: 1, effect: { clearBonusMult: 0.5 },
-    name: t('Audited Bonuses', '奖金审计', 'Проверка премий', 'Bonos auditados'),
-    rule: t('Clear, knock-out and speed bonuses are halved', '通关、击倒和速度奖金减半',
-      'Премии за победу, нокаут и скорость вдвое меньше', 'Los bonos de victoria, KO y velocidad se reducen a la mitad'),
+    id: 'half_ledger', icon: '📒', heat: 2, effect: { earnedGoalShare: 0.5 },
+    name: t('Half Ledger', '半本账', 'Половина гроссбуха', 'Medio libro'),
+    rule: t('Half of the net worth you bring into an act does not count toward its goal', '带入本幕的净资产有一半不计入目标',
+      'Половина капитала, принесённого в акт, не засчитывается в его цель', 'La mitad del patrimonio con que llegas a un acto no cuenta para su meta'),
   },
   {
     id: 'cold_cashout', icon: '🧊', heat: 1, effect: { keepCashAtClear: true },

@@ -18,6 +18,7 @@ export interface FinishedRunView {
   relics: readonly string[];
   seed?: string | null;
   heat?: number;
+  heatModifiers?: readonly string[];
   dailyDate?: string | null;
 }
 
@@ -123,7 +124,8 @@ export function createRunSlot(meta: RoguelikeMeta, options: RunSlotOptions = {})
         seed: run.seed ?? null, deckId: run.starterDeckId, campaignMode: run.campaignMode,
         ascensionLevel: run.ascensionLevel, actsCleared: won ? run.actIndex + 1 : run.actIndex, won,
         peakNetWorth: Math.round(run.peakNetWorth), dust: run.lastRunDustAwarded, relics: [...run.relics], date: now(),
-        ...(run.heat ? { heat: run.heat } : {}), ...(run.dailyDate ? { daily: run.dailyDate } : {}),
+        ...(run.heat ? { heat: run.heat, heatModifiers: [...(run.heatModifiers ?? [])] } : {}),
+        ...(run.dailyDate ? { daily: run.dailyDate } : {}),
       });
     },
     protectSavedRun() {

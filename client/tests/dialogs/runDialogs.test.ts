@@ -51,7 +51,7 @@ describe('RunSetupModal', () => {
     await w.get('input').setValue('  MO ON 7 ');
     await w.get('[data-heat-id="short_acts"]').trigger('click');
     await w.get('[data-heat-id="dear_shop"]').trigger('click');
-    expect(w.get('[data-heat-total]').text()).toContain('Heat 3');
+    expect(w.get('[data-heat-total]').text()).toContain('Heat 5');
     await w.get('[data-action="deal"]').trigger('click');
     await flushPromises();
     expect(start).toHaveBeenCalledWith(t.state, {

@@ -329,6 +329,7 @@ export default {
   'dialogs.history.chart': 'Peak net worth of the last runs',
   'dialogs.history.bestPerDeck': 'Best peak per deck',
   'dialogs.history.date': 'Date',
+  'dialogs.history.daily': 'Daily {day}',
   'dialogs.history.deck': 'Deck',
   'dialogs.history.campaign': 'Campaign',
   'dialogs.history.acts': 'Acts',

@@ -329,6 +329,7 @@ export default {
   'dialogs.history.chart': 'Patrimonio máximo de las últimas partidas',
   'dialogs.history.bestPerDeck': 'Mejor pico por mazo',
   'dialogs.history.date': 'Fecha',
+  'dialogs.history.daily': 'Diaria {day}',
   'dialogs.history.deck': 'Mazo',
   'dialogs.history.campaign': 'Campaña',
   'dialogs.history.acts': 'Actos',

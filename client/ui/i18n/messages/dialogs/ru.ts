@@ -329,6 +329,7 @@ export default {
   'dialogs.history.chart': 'Пик капитала в последних забегах',
   'dialogs.history.bestPerDeck': 'Лучший пик по колодам',
   'dialogs.history.date': 'Дата',
+  'dialogs.history.daily': 'Забег дня {day}',
   'dialogs.history.deck': 'Колода',
   'dialogs.history.campaign': 'Кампания',
   'dialogs.history.acts': 'Акты',

@@ -329,6 +329,7 @@ export default {
   'dialogs.history.chart': '近几局的最高身家',
   'dialogs.history.bestPerDeck': '各牌匣最高身家',
   'dialogs.history.date': '日期',
+  'dialogs.history.daily': '每日挑战 {day}',
   'dialogs.history.deck': '牌匣',
   'dialogs.history.campaign': '战役',
   'dialogs.history.acts': '过关',

@@ -26,7 +26,7 @@ const defaultSleep = (ms: number) => new Promise<void>((resolve) => setTimeout(r
  * The board as the engine reads it: the raw records, not a copy. The module serialises its arguments
  * at once and keeps nothing of them, so copying first only doubled the work of every board push.
  */
-function boardForEngine(state: GameState): unknown[] {
+export function boardForEngine(state: GameState): unknown[] {
   return toRaw(state.board);
 }
 

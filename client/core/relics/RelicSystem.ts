@@ -160,7 +160,8 @@ export class RelicSystem {
   }
 
   private gain(player: ClientPlayer, amount: number): number {
-    const n = Math.max(0, Math.round(amount));
+    // Heat may scale relic payouts down (1 in the plain game).
+    const n = Math.max(0, Math.round(amount * (this.run?.heatRules.relicPayoutMult ?? 1)));
     player.money += n;
     return n;
   }

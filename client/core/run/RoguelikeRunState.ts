@@ -18,6 +18,8 @@ import type { CardInstance, ClientPlayer } from '../state/types';
 import { cancelBotWork, getTurnFlow } from '../turn/TurnFlow';
 import { type ActDefinition, ACTS, BOSS_ID, getActDefinition } from './data/acts';
 import { type AscensionTier, clampAscension, getAscensionTier } from './data/ascension';
+import { heatOf, heatRulesOf, type HeatRules, normalizeHeatIds } from './data/heat';
+import { applyHeatToTier, heatTurns } from './heatRules';
 import { DEFAULT_DECK_ID, getStarterDeck, type SealKind, type StarterDeckSpec } from './data/decks';
 import { PLAYSTYLES, type PlaystyleMode } from './data/rivals';
 import { buildPlayCommand } from '../turn/TurnSystem';
@@ -52,6 +54,10 @@ export interface StartRunOptions {
   ascensionLevel?: number;
   /** The run's seed text; a fresh one when absent. The same seed deals the same run. */
   seed?: string | number | null;
+  /** Heat modifier ids (none: the plain game). */
+  heat?: readonly string[];
+  /** The calendar day ("YYYY-MM-DD") when this is that day's daily run. */
+  dailyDate?: string | null;
 }
 
 export interface ActSettlement {
@@ -144,6 +150,12 @@ export class RoguelikeRunStore {
   lastResumeTimings: { rebuildMs: number; replayMs: number; decisions: number } | null = null;
   /** Counts run starts and resumes: one that was overtaken by a later one stops at its next wait. */
   private startToken = 0;
+  /** The run's heat modifiers (ids in table order); empty for the plain game. */
+  heatModifiers: string[] = [];
+  /** The day of a daily run ("YYYY-MM-DD"), null for any other run. */
+  dailyDate: string | null = null;
+  /** Net worth the act's goal starts counting from (0 unless a heat modifier counts only earnings). */
+  actGoalBaseline = 0;
 
   // ---- slots the relic, boss-trait and surreal rules write and the screens read ----
   activeTurnGoldenMult = 1;
@@ -205,8 +217,33 @@ export class RoguelikeRunStore {
   }
 
   private metaCache: MetaBonuses | null = null;
-  get maxRelicSlots(): number { return this.metaBonuses.maxRelicSlots; }
-  get quotaTarget(): number { return Math.round(this.currentAct.quota * this.ascensionTier.quotaMult); }
+  get maxRelicSlots(): number { return Math.max(1, this.metaBonuses.maxRelicSlots + this.heatRules.relicSlotDelta); }
+  get quotaTarget(): number { return Math.round(this.currentAct.quota * this.rulesTier.quotaMult); }
+
+  /** The run's total heat. */
+  get heat(): number { return heatOf(this.heatModifiers); }
+
+  /** The combined heat rules (neutral at heat 0), recomputed only when the modifiers change. */
+  get heatRules(): HeatRules {
+    const raw = toRaw(this);
+    const ids = toRaw(this.heatModifiers);
+    if (raw.heatCache?.ids !== ids) raw.heatCache = markRaw({ ids, rules: heatRulesOf(ids) });
+    return raw.heatCache.rules;
+  }
+
+  private heatCache: { ids: readonly string[]; rules: HeatRules } | null = null;
+
+  /** The ascension tier as the rules apply it: with the heat modifiers folded in. */
+  get rulesTier(): AscensionTier { return applyHeatToTier(this.ascensionTier, this.heatRules); }
+
+  /** What counts towards the act's goal: the run net worth, less the act's baseline under heat. */
+  actGoalProgress(state: GameState): number {
+    return this.humanNetWorth(state) - this.actGoalBaseline;
+  }
+
+  private actGoalReached(state: GameState): boolean {
+    return this.actGoalProgress(state) >= this.quotaTarget;
+  }
 
   get targetHandSize(): number {
     const style = PLAYSTYLES[this.playstyleMode] ?? PLAYSTYLES.tactician;
@@ -218,8 +255,9 @@ export class RoguelikeRunStore {
 
   get maxDiscardsPerAct(): number {
     const style = PLAYSTYLES[this.playstyleMode] ?? PLAYSTYLES.tactician;
-    return style.discards + (this.hasRelic('deck_alchemist') ? 1 : 0)
-      + (this.activeHeadline?.id === 'midnight_tarot_craze' ? 1 : 0) + this.metaBonuses.extraDiscardsPerAct;
+    return Math.max(0, style.discards + (this.hasRelic('deck_alchemist') ? 1 : 0)
+      + (this.activeHeadline?.id === 'midnight_tarot_craze' ? 1 : 0) + this.metaBonuses.extraDiscardsPerAct
+      + this.heatRules.discardDelta);
   }
 
   /** Only while a run is active: the relics of a finished run no longer count. */
@@ -228,7 +266,7 @@ export class RoguelikeRunStore {
   }
 
   private priceContext(): PriceContext {
-    return { tier: this.ascensionTier, meta: this.metaBonuses, hasRelic: (id) => this.hasRelic(id) };
+    return { tier: this.rulesTier, meta: this.metaBonuses, hasRelic: (id) => this.hasRelic(id) };
   }
 
   private isPlaying(): boolean {
@@ -427,9 +465,11 @@ export class RoguelikeRunStore {
     this.turnSpeed = this.playstyleMode === 'blitz' ? 2 : 1;
     this.campaignMode = options.campaignMode ?? 'world_tour_8';
     this.ascensionLevel = clampAscension(options.ascensionLevel ?? 0);
+    this.heatModifiers = normalizeHeatIds(options.heat ?? []);
+    this.dailyDate = options.dailyDate ?? null;
     this.isEndlessMode = false;
     const meta = this.metaBonuses;
-    const startCash = Math.max(MIN_START_CASH, deck.cash + this.ascensionTier.startCashDelta + meta.startingCashBonus);
+    const startCash = Math.max(MIN_START_CASH, deck.cash + this.rulesTier.startCashDelta + meta.startingCashBonus);
 
     this.resetRunFields();
     toRaw(this).journal = markRaw([]);
@@ -520,7 +560,7 @@ export class RoguelikeRunStore {
     const actIndex = this.isEndlessMode ? Math.max(0, Math.floor(index)) : Math.min(this.totalActs - 1, Math.max(0, Math.floor(index)));
     this.actIndex = actIndex;
     const act = getActDefinition(actIndex);
-    const tier = this.ascensionTier;
+    const tier = this.rulesTier;
     const hooks = this.hooks(state);
     this.meta.recordActReached?.(act.actNumber);
 
@@ -529,7 +569,8 @@ export class RoguelikeRunStore {
     const previous = this.activeHeadline?.id ?? null;
     this.activeHeadline = hooks.pickHeadline?.(this, previous, headlineId) ?? null;
 
-    this.turnsRemaining = Math.max(8, act.turns - tier.turnPenalty + (this.hasRelic('time_turner_watch') ? 3 : 0));
+    this.turnsRemaining = heatTurns(Math.max(8, act.turns - tier.turnPenalty + (this.hasRelic('time_turner_watch') ? 3 : 0)),
+      this.heatRules);
     this.discardsRemaining = this.maxDiscardsPerAct;
     this.fateNudgesRemaining = this.metaBonuses.fateNudgesPerAct;
     this.clearActFields();
@@ -565,6 +606,9 @@ export class RoguelikeRunStore {
       pickText: hooks.pickText ?? ((_zh: string, en: string) => en),
     });
     placeBossLandmarks(state, act, tier);
+    const bossCash = this.heatRules.bossCashMult;
+    const boss = this.getBossPlayer(state);
+    if (bossCash !== 1 && boss) boss.money = Math.round(boss.money * bossCash);
 
     const human = this.getLocalPlayer(state)!;
     this.drawCardsToHand(human, this.targetHandSize, state);
@@ -573,6 +617,7 @@ export class RoguelikeRunStore {
     state.isGameStarted = true;
     syncBoardToEngine(state);
     this.refreshTurfChains(state);
+    this.actGoalBaseline = this.heatRules.earnedGoalShare > 0 ? Math.round(this.humanNetWorth(state) * this.heatRules.earnedGoalShare) : 0;
     hooks.initSurrealWorldForAct?.(state, this, act);
     this.raisePeak(this.humanNetWorth(state));
     this.meta.recordPeakNetWorth?.(this.peakNetWorth);
@@ -600,7 +645,7 @@ export class RoguelikeRunStore {
     if (!this.active || (this.phase !== 'shop' && this.phase !== 'act_victory')) return Promise.resolve(false);
     return this.journalInput(state, { k: 'next' }, async () => {
       const human = this.getLocalPlayer(state);
-      await this.launchAct(state, this.actIndex + 1, Math.max(1500, human?.money ?? 0));
+      await this.launchAct(state, this.actIndex + 1, Math.max(1500, Math.round((human?.money ?? 0) * this.heatRules.carryCashMult)));
       return true;
     });
   }
@@ -838,7 +883,7 @@ export class RoguelikeRunStore {
     this.updatePeakAndCheckVictory(state);
     if (!this.isPlaying()) return true;
     if (this.turnsRemaining > 0) return false;
-    this.settleAct(state, this.humanNetWorth(state) >= this.quotaTarget ? 'quota_met' : 'out_of_turns');
+    this.settleAct(state, this.actGoalReached(state) ? 'quota_met' : 'out_of_turns');
     return true;
   }
 
@@ -856,7 +901,7 @@ export class RoguelikeRunStore {
     this.updatePeakAndCheckVictory(state);
     if (!this.isPlaying()) return true;
     if (this.turnsRemaining > 0) return false;
-    if (this.humanNetWorth(state) >= this.quotaTarget) {
+    if (this.actGoalReached(state)) {
       this.settleAct(state, 'quota_met');
       return true;
     }
@@ -869,7 +914,7 @@ export class RoguelikeRunStore {
   }
 
   cashOutActEarly(state: GameState): boolean {
-    if (!this.isPlaying() || this.humanNetWorth(state) < this.quotaTarget) return false;
+    if (!this.isPlaying() || !this.actGoalReached(state)) return false;
     return this.journalInput(state, { k: 'cashOut' }, () => {
       this.settleAct(state, 'quota_met');
       return true;
@@ -891,7 +936,8 @@ export class RoguelikeRunStore {
 
     const turnsLeft = this.turnsRemaining;
     const figures = settlementFigures({
-      act, reason, turnsLeft, hasRelic: (id) => this.hasRelic(id), clearBonusMult: meta.clearBonusMult,
+      act, reason, turnsLeft, hasRelic: (id) => this.hasRelic(id),
+      clearBonusMult: meta.clearBonusMult * this.heatRules.clearBonusMult,
     });
     const { won, ko, bonusCash, speedBonusCash: speedBonus } = figures;
 
@@ -905,7 +951,7 @@ export class RoguelikeRunStore {
       this.meta.unlockAchievement?.('first_act_clear');
       if (act.actNumber >= 3) this.meta.unlockAchievement?.('demo_clear');
       if (turnsLeft >= 5) this.meta.unlockAchievement?.('speed_runner');
-      if (human) human.money = Math.max(human.money, netWorth) + bonusCash + speedBonus;
+      if (human) human.money = (this.heatRules.keepCashAtClear ? human.money : Math.max(human.money, netWorth)) + bonusCash + speedBonus;
       this.raisePeak(this.humanNetWorth(state));
     }
 
@@ -934,6 +980,7 @@ export class RoguelikeRunStore {
     if (won && lastAct) {
       this.phase = 'run_victory';
       this.meta.recordRunVictory?.(this.starterDeckId, this.ascensionLevel, this.campaignMode);
+      if (this.heat > 0) this.meta.recordHeatVictory?.(this.starterDeckId, this.heat);
       this.deleteSavedRun();
     } else if (won) {
       this.phase = 'act_victory';
@@ -1081,6 +1128,8 @@ export class RoguelikeRunStore {
       thoughtCabinetSlots: JSON.parse(JSON.stringify(this.thoughtCabinetSlots)) as unknown[],
       internalizedThoughts: [...this.internalizedThoughts], lexicalCharges: this.lexicalCharges,
       signsTwistedThisRun: this.signsTwistedThisRun,
+      ...(this.heatModifiers.length > 0 ? { heatModifiers: [...this.heatModifiers] } : {}),
+      ...(this.dailyDate ? { dailyDate: this.dailyDate } : {}),
     };
   }
 
@@ -1176,6 +1225,8 @@ export class RoguelikeRunStore {
     this.isEndlessMode = saved.endlessMode;
     this.starterDeckId = getStarterDeck(saved.deckId).id;
     this.ascensionLevel = clampAscension(saved.ascensionLevel);
+    this.heatModifiers = normalizeHeatIds(saved.heatModifiers as unknown[] | undefined);
+    this.dailyDate = typeof saved.dailyDate === 'string' ? saved.dailyDate : null;
     this.relics = [...saved.relics];
     this.totalCardsPlayed = saved.totalCardsPlayed;
     this.pranksTriggeredTotal = saved.pranksTriggeredTotal;

@@ -18,3 +18,8 @@ export { computeMetaBonuses, type MetaBonuses, type MetaStore, type RunMetaPort,
 export { computeLandingPreview, type LandingPreview, type PreviewOwnerStatus } from './landingPreview';
 export { createRunCardInstance, applySeal, copyCard, shuffleInPlace } from './runCards';
 export { formatRunMoney, runTexts } from './texts';
+export {
+  HEAT_MODIFIERS, MAX_HEAT, getHeatModifier, heatOf, heatRulesOf, modifiersForHeat, normalizeHeatIds,
+  type HeatModifier, type HeatRules, type HeatTexts,
+} from './data/heat';
+export { calendarDay, dailyRun, isCalendarDay, type DailyRun } from './daily';

@@ -95,6 +95,8 @@ export interface MetaStore {
   unlockAchievement?(id: string): void;
   grantDust?(amount: number): void;
   recordRunVictory?(deckId: string, ascensionLevel: number, campaignMode: string): void;
+  /** A run won with heat on: the deck's highest heat won (kept beside the records above). */
+  recordHeatVictory?(deckId: string, heat: number): void;
   /** Snapshot storage through the meta store (used when the run has no `RunSaveStore` of its own). */
   saveRunSnapshot?(snapshot: unknown): void;
   deleteSavedRun?(): void;

@@ -18,7 +18,9 @@ export function formatRunMoney(n: number): string {
     return `${x < 10 ? x.toFixed(2) : x.toFixed(1)}${suffix}`;
   };
   let body: string;
-  if (r < 1e6) body = r.toLocaleString('en-US');
+  // Grouped by hand: the locale formatter cost a few percent of a simulated run (money is formatted for
+  // every log line and banner).
+  if (r < 1e6) body = String(r).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
   else if (r < 1e9) body = scaled(1e6, 'M');
   else if (r < 1e12) body = scaled(1e9, 'B');
   else body = r.toExponential(2).replace('e+', 'e');

@@ -6,11 +6,15 @@ import type { RoguelikeRunStore } from '../run/RoguelikeRunState';
 import type { GameState } from '../state/GameState';
 import type { CardInstance, PendingAction } from '../state/types';
 
-export type PolicyName = 'greedy' | 'random';
+export type PolicyName = 'greedy' | 'random' | 'careful' | 'passive';
+
+export const POLICY_NAMES: readonly PolicyName[] = ['greedy', 'random', 'careful', 'passive'];
 
 export interface CardChoice {
   card: CardInstance;
   reversed: boolean;
+  /** A fate nudge to spend on the play (−1 or +1); none when absent. */
+  stepDelta?: number;
 }
 
 /** The answer to a pending decision: accept or decline, path index, event outcome. */
@@ -82,6 +86,29 @@ export function greedyPolicy(): Policy {
       const cards = [...run.shopCards].sort((a, b) => b.price - a.price);
       for (const c of cards) if (!c.sold && cash() - c.price >= SHOP_RESERVE) run.buyCard(state, c.offerId);
     },
+  };
+}
+
+/**
+ * The lower bound a real player beats: plays the card that walks the fewest steps, never reversed, skips
+ * every investment and purchase, passes every fee it may refuse, and buys nothing.
+ */
+export function passivePolicy(): Policy {
+  return {
+    name: 'passive',
+    chooseCard(state, run, hand) {
+      let best: CardChoice | null = null;
+      let fewest = Infinity;
+      for (const card of hand) {
+        const steps = run.computeLandingPreview(state, card, false, 0)?.steps ?? Infinity;
+        if (best === null || steps < fewest) { fewest = steps; best = { card, reversed: false }; }
+      }
+      return best;
+    },
+    answer() {
+      return { accept: false, pathIndex: 0, outcome: 0 };
+    },
+    shop() {},
   };
 }
 

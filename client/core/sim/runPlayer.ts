@@ -10,7 +10,9 @@ import { memoryRunSaveStore } from '../run/snapshot';
 import type { GameState } from '../state/GameState';
 import type { PendingAction } from '../state/types';
 import { RecordingLogger } from '../turn/logger';
-import { greedyPolicy, randomPolicy, type Policy, type PolicyName } from './policies';
+import { heatOf, normalizeHeatIds } from '../run/data/heat';
+import { carefulPolicy, createTwinEngine, type TwinEngine } from './careful';
+import { greedyPolicy, passivePolicy, randomPolicy, type Policy, type PolicyName } from './policies';
 
 export interface RunPlayOptions {
   seed: string;
@@ -19,6 +21,8 @@ export interface RunPlayOptions {
   campaignMode?: CampaignMode;
   tableMode?: TableMode;
   policy?: PolicyName;
+  /** Heat modifier ids (none: the plain game). */
+  heat?: readonly string[];
   /** Plays with the run's rules (relics, headlines, boss traits, surreal layer, pranks); default true. */
   rules?: boolean;
   /** Further hooks registered on the table (not a second set of run rules: those are installed already). */
@@ -53,6 +57,9 @@ export interface RunRecord {
   campaignMode: CampaignMode;
   tableMode: TableMode;
   policy: PolicyName;
+  /** The run's heat and its modifiers. */
+  heat: number;
+  heatModifiers: string[];
   acts: ActRecord[];
   actsCleared: number;
   bossKnockOuts: number;
@@ -93,6 +100,7 @@ async function playAct(game: Game, policy: Policy, maxTicks: number, maxSteps: n
     if (expectation === 'card') {
       const human = state.getLocalPlayer()!;
       const choice = policy.chooseCard(state, run, human.hand);
+      if (choice?.stepDelta) run.setPendingStepDelta(choice.stepDelta);
       const ok = choice ? await state.playMovementCard(human.id, choice.card.id, 1, false, false, choice.reversed) : false;
       if (!ok) {
         // A refused play (or an empty hand) passes the turn, as the hand view's pass button does.
@@ -128,16 +136,29 @@ function record(run: RoguelikeRunStore): ActRecord {
   return { actNumber: s?.actNumber ?? run.currentAct.actNumber, reason: s?.reason ?? null, turnsUsed: run.cardsPlayedThisAct, netWorth: s?.netWorth ?? 0 };
 }
 
+function choosePolicy(name: PolicyName, seed: string, twin: TwinEngine | null): Policy {
+  switch (name) {
+    case 'random': return randomPolicy(seededRandom(hashSeed(seed, 'policy')));
+    case 'passive': return passivePolicy();
+    case 'careful':
+      if (!twin) throw new Error('[Simulate] the careful policy needs the engine module');
+      return carefulPolicy(twin);
+    default: return greedyPolicy();
+  }
+}
+
 export async function playRun(options: RunPlayOptions): Promise<RunRecord> {
   const policyName = options.policy ?? 'greedy';
   const game = createGame({ mode: 'headless', saves: memoryRunSaveStore(), logger: new RecordingLogger(), ...options.game });
   if (options.rules !== false) installRunRules(game.state, game.run);
   if (options.hooks) game.hooks.register(options.hooks);
-  const policy = policyName === 'random' ? randomPolicy(seededRandom(hashSeed(options.seed, 'policy'))) : greedyPolicy();
   const { state, run } = game;
+  const heatModifiers = normalizeHeatIds(options.heat ?? []);
+  let twin: TwinEngine | null = null;
   const result: RunRecord = {
     seed: options.seed, deckId: options.deckId ?? 'wall_st_standard', ascensionLevel: options.ascensionLevel ?? 0,
     campaignMode: options.campaignMode ?? 'world_tour_8', tableMode: options.tableMode ?? 'party_4', policy: policyName,
+    heat: heatOf(heatModifiers), heatModifiers,
     acts: [], actsCleared: 0, bossKnockOuts: 0, victory: false, peakNetWorth: 0, seatTurns: 0, stalled: false,
     stallInfo: null, failure: null, badMoney: [], finalPhase: 'inactive', relics: [],
   };
@@ -150,9 +171,12 @@ export async function playRun(options: RunPlayOptions): Promise<RunRecord> {
     // played run keeps the operating system's noise).
     engine?.set_seed?.(BigInt(hashSeed(options.seed, 'engine')));
     engine?.set_bot_noise_seed?.(BigInt(hashSeed(options.seed, 'bots')));
+    const mod = game.bridge.getWasmModule();
+    if (policyName === 'careful' && mod) twin = createTwinEngine(mod, options.seed);
+    const policy = choosePolicy(policyName, options.seed, twin);
     await run.startNewRun(state, {
       seed: options.seed, deckId: options.deckId, ascensionLevel: options.ascensionLevel,
-      campaignMode: options.campaignMode, tableMode: options.tableMode,
+      campaignMode: options.campaignMode, tableMode: options.tableMode, heat: heatModifiers,
     });
     if (options.startAct) await run.launchAct(state, options.startAct, options.startCash ?? 1500);
     for (;;) {
@@ -186,6 +210,7 @@ export async function playRun(options: RunPlayOptions): Promise<RunRecord> {
     result.peakNetWorth = run.peakNetWorth;
     result.relics = [...run.relics];
     if (options.keepRunFile) result.runFile = buildRunFile(run);
+    twin?.free();
     game.dispose();
   }
   return result;

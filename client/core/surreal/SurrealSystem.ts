@@ -148,7 +148,7 @@ export class SurrealSystem {
       this.whisperSeq += 1;
       this.recentVoiceWhisper = { ...result.voiceWhisper, id: this.whisperSeq, at: this.ports.now?.() ?? Date.now() };
     }
-    player.money += Math.max(0, result.totalCashGain);
+    player.money += Math.max(0, Math.round(result.totalCashGain * run.heatRules.cascadePayoutMult));
     const boss = run.getBossPlayer(state);
     if (boss && result.totalRivalDrain > 0) boss.money -= Math.min(Math.max(0, boss.money), result.totalRivalDrain);
     if (result.totalDustGain > 0) run.meta.grantDust?.(result.totalDustGain);

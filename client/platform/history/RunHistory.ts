@@ -20,6 +20,11 @@ export interface RunHistoryEntry {
   relics: string[];
   /** Milliseconds since the Unix epoch when the run ended. */
   date: number;
+  /** The run's heat and its modifiers (absent: the plain game). */
+  heat?: number;
+  heatModifiers?: string[];
+  /** The day of a daily run ("YYYY-MM-DD"); absent for any other run. */
+  daily?: string;
 }
 
 const num = (v: unknown): number | null => (typeof v === 'number' && Number.isFinite(v) ? v : null);
@@ -40,6 +45,10 @@ export function readHistoryEntry(value: unknown): RunHistoryEntry | null {
     seed, deckId: value.deckId, campaignMode: value.campaignMode, ascensionLevel: asc, actsCleared: acts,
     won: value.won === true, peakNetWorth: peak, dust, relics: value.relics.filter((r): r is string => typeof r === 'string'),
     date,
+    ...(num(value.heat) ? { heat: num(value.heat)! } : {}),
+    ...(Array.isArray(value.heatModifiers)
+      ? { heatModifiers: value.heatModifiers.filter((r): r is string => typeof r === 'string') } : {}),
+    ...(typeof value.daily === 'string' ? { daily: value.daily } : {}),
   };
 }
 

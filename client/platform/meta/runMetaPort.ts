@@ -17,6 +17,9 @@ export interface FinishedRunView {
   lastRunDustAwarded: number;
   relics: readonly string[];
   seed?: string | null;
+  heat?: number;
+  heatModifiers?: readonly string[];
+  dailyDate?: string | null;
 }
 
 export function metaBonusesOf(meta: Pick<RoguelikeMeta, 'treeOfLifeRanks' | 'worldWonders'>): MetaBonuses {
@@ -121,6 +124,8 @@ export function createRunSlot(meta: RoguelikeMeta, options: RunSlotOptions = {})
         seed: run.seed ?? null, deckId: run.starterDeckId, campaignMode: run.campaignMode,
         ascensionLevel: run.ascensionLevel, actsCleared: won ? run.actIndex + 1 : run.actIndex, won,
         peakNetWorth: Math.round(run.peakNetWorth), dust: run.lastRunDustAwarded, relics: [...run.relics], date: now(),
+        ...(run.heat ? { heat: run.heat, heatModifiers: [...(run.heatModifiers ?? [])] } : {}),
+        ...(run.dailyDate ? { daily: run.dailyDate } : {}),
       });
     },
     protectSavedRun() {

@@ -5,6 +5,7 @@ import { PlatformManager } from '../adapters/PlatformManager';
 import { hasHostBridgeSync, pageGlobals } from '../env';
 import { RunHistory } from '../history/RunHistory';
 import { META_KEY } from '../meta/metaRecord';
+import { HeatRecords } from '../meta/heatRecords';
 import { bridgeHostSaves, RoguelikeMeta } from '../meta/RoguelikeMeta';
 import { createRunMetaPort, createRunSlot, type FinishedRunView, type PlatformMetaPort, type PlatformRunSlot } from '../meta/runMetaPort';
 import { Persistence } from '../persistence/Persistence';
@@ -15,6 +16,7 @@ export interface PlatformServices {
   history: RunHistory;
   port: PlatformMetaPort;
   slot: PlatformRunSlot;
+  heat: HeatRecords;
 }
 
 let services: PlatformServices | null = null;
@@ -33,9 +35,11 @@ export function platformServices(run: () => FinishedRunView | null = () => null,
   });
   const history = reactive(new RunHistory(localStore, host, false)) as RunHistory;
   history.cloudMerged = history.mergeFromHost();
+  const heat = reactive(new HeatRecords(localStore, host)) as HeatRecords;
+  heat.cloudMerged = heat.mergeFromHost();
   const port = createRunMetaPort(meta, () => PlatformManager.profileName());
   const slot = createRunSlot(meta, { run, history });
-  services = { meta, history, port, slot };
+  services = { meta, history, port, slot, heat };
   // Published for diagnostics and the page tests.
   Object.assign(pageGlobals(), { __VELMORA_ROGUELIKE_META__: meta, __VELMORA_RUN_HISTORY__: history, __VELMORA_PERSISTENCE__: Persistence });
   return services;
@@ -47,6 +51,7 @@ export function platformServices(run: () => FinishedRunView | null = () => null,
  */
 export function attachToRunStore(run: { meta: object }, s: PlatformServices): void {
   Object.assign(run.meta, s.port, {
+    recordHeatVictory: (deckId: string, heat: number) => s.heat.recordHeatVictory(deckId, heat),
     saveRunSnapshot: (snapshot: object) => s.slot.save(snapshot),
     deleteSavedRun: () => s.slot.clear(),
     loadSavedRun: () => s.slot.load(),

@@ -2,6 +2,7 @@
 import { flushPromises, mount } from '@vue/test-utils';
 import { SEAL_KINDS } from '../../core/run/data/decks';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { calendarDay, dailyRun } from '../../core/run/daily';
 import { STARTER_DECKS } from '../../core/run';
 import { createRunCardInstance } from '../../core/run/runCards';
 import type { RunHistoryEntry } from '../../platform/history/RunHistory';
@@ -50,12 +51,36 @@ describe('RunSetupModal', () => {
     expect(w.find('[data-action="resume"]').exists()).toBe(false);
     await w.get('[data-opt="campaign"]').trigger('click');
     await w.get('input').setValue('  MO ON 7 ');
+    await w.get('[data-heat-id="short_acts"]').trigger('click');
+    await w.get('[data-heat-id="dear_shop"]').trigger('click');
+    expect(w.get('[data-heat-total]').text()).toContain('Heat 5');
     await w.get('[data-action="deal"]').trigger('click');
     await flushPromises();
     expect(start).toHaveBeenCalledWith(t.state, {
       deckId: 'wall_st_standard', campaignMode: 'demo_3', playstyleMode: 'tactician', tableMode: 'party_4', ascensionLevel: 1, seed: 'MOON7',
+      heat: ['dear_shop', 'short_acts'],
     });
     expect(t.run.showRunSetup).toBe(false);
+  });
+
+  it('deals the day\'s daily run once: its seed, deck and heat, then the button stays off for the day', async () => {
+    const t = makeTable();
+    const start = vi.spyOn(t.run, 'startNewRun').mockResolvedValue(undefined);
+    const daily = dailyRun(calendarDay(new Date()));
+    const first = mount(RunSetupModal, { props: { game: game(t, { highestAscensionUnlocked: 1, savedRun: null }) }, attachTo: document.body });
+    const button = first.get('[data-action="daily"]');
+    expect(button.text()).toContain(daily.day);
+    await button.trigger('click');
+    await flushPromises();
+    expect(start).toHaveBeenCalledWith(t.state, expect.objectContaining({
+      seed: daily.seed, deckId: daily.deckId, heat: daily.heat, dailyDate: daily.day, campaignMode: 'demo_3',
+    }));
+    first.unmount();
+    const again = mount(RunSetupModal, { props: { game: game(t, { highestAscensionUnlocked: 1, savedRun: null }) }, attachTo: document.body });
+    expect(again.get('[data-action="daily"]').attributes('disabled')).toBeDefined();
+    await again.get('[data-action="daily"]').trigger('click');
+    expect(start).toHaveBeenCalledTimes(1);
+    again.unmount();
   });
 
   it('offers resuming the saved act and stays open with its buttons back when the start fails', async () => {

@@ -57,6 +57,19 @@ describe('run slot and meta port', () => {
     expect(history.entries).toHaveLength(1);
   });
 
+  it('gives a daily run its own row with the day and its heat, and reads it back from storage', () => {
+    const storage = memoryStorage();
+    const history = new RunHistory(storage);
+    const run = {
+      phase: 'run_defeat', starterDeckId: 'wall_st_standard', campaignMode: 'demo_3', ascensionLevel: 0, actIndex: 1,
+      peakNetWorth: 5000, lastRunDustAwarded: 80, relics: [], seed: 'DAY', heat: 5, heatModifiers: ['short_acts', 'dear_shop'],
+      dailyDate: '2026-12-18',
+    };
+    createRunSlot(new RoguelikeMeta({ storage, host: null }), { run: () => run, history, now: () => 99 }).clear();
+    expect(history.entries[0]).toMatchObject({ daily: '2026-12-18', heat: 5, heatModifiers: ['short_acts', 'dear_shop'], actsCleared: 1 });
+    expect(new RunHistory(storage).entries).toEqual(history.entries);
+  });
+
   it('keeps an earlier session\'s save through the fresh deal\'s first act launch only', async () => {
     const storage = memoryStorage({ [RUN_SAVE_KEY]: JSON.stringify(runRecord({ actIndex: 5 })) });
     const meta = new RoguelikeMeta({ storage, host: null });

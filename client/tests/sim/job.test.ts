@@ -25,3 +25,19 @@ it('plays the same run twice for one seed: the table repeats', async () => {
   expect(first.failure).toBeNull();
   expect(second).toEqual(first);
 });
+
+it('plays whole runs with the careful and the passive policy; the passive one buys nothing', async () => {
+  vi.spyOn(console, 'info').mockImplementation(() => {});
+  vi.spyOn(console, 'log').mockImplementation(() => {});
+  const base = { seed: 'POLICIES', campaignMode: 'demo_3', tableMode: 'duel_1v1' } as const;
+  const careful = await runSimulatedJob({ ...base, policy: 'careful' });
+  const passive = await runSimulatedJob({ ...base, policy: 'passive', heat: ['short_acts'] });
+  for (const r of [careful, passive]) {
+    expect(r.failure).toBeNull();
+    expect(r.stalled).toBe(false);
+    expect(r.acts.length).toBeGreaterThan(0);
+  }
+  expect(passive.heat).toBe(4);
+  // The standard deck starts without relics and the passive player never shops.
+  expect(passive.relics).toEqual([]);
+});

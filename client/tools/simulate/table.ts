@@ -6,6 +6,9 @@ export interface TableRow {
   deckId: string;
   ascensionLevel: number;
   policy: string;
+  /** The runs' heat (0: the plain game). */
+  heat: number;
+  heatModifiers: string[];
   runs: number;
   /** Share of runs that cleared act k (index k − 1). */
   clearRateByAct: number[];
@@ -31,7 +34,7 @@ const won = (reason: string | null) => reason === 'quota_met' || reason === 'bos
 export function buildTable(records: readonly RunRecord[], totalActs: number): TableRow[] {
   const groups = new Map<string, RunRecord[]>();
   for (const r of records) {
-    const key = `${r.deckId}\u0000${r.ascensionLevel}\u0000${r.policy}`;
+    const key = `${r.deckId}\u0000${r.ascensionLevel}\u0000${r.policy}\u0000${r.heatModifiers?.join('+') ?? ''}`;
     const list = groups.get(key);
     if (list) list.push(r);
     else groups.set(key, [r]);
@@ -41,7 +44,8 @@ export function buildTable(records: readonly RunRecord[], totalActs: number): Ta
     const first = list[0]!;
     const acts = list.flatMap((r) => r.acts);
     rows.push({
-      deckId: first.deckId, ascensionLevel: first.ascensionLevel, policy: first.policy, runs: list.length,
+      deckId: first.deckId, ascensionLevel: first.ascensionLevel, policy: first.policy, heat: first.heat ?? 0,
+      heatModifiers: first.heatModifiers ?? [], runs: list.length,
       clearRateByAct: Array.from({ length: totalActs }, (_, k) =>
         list.filter((r) => r.acts.some((a) => a.actNumber === k + 1 && won(a.reason))).length / list.length),
       bossKoRate: acts.length ? acts.filter((a) => a.reason === 'boss_ko').length / acts.length : 0,
@@ -53,7 +57,7 @@ export function buildTable(records: readonly RunRecord[], totalActs: number): Ta
     });
   }
   return rows.sort((a, b) => a.policy.localeCompare(b.policy) || a.deckId.localeCompare(b.deckId)
-    || a.ascensionLevel - b.ascensionLevel);
+    || a.ascensionLevel - b.ascensionLevel || a.heat - b.heat);
 }
 
 const pct = (x: number) => `${Math.round(x * 100)}%`.padStart(4);
@@ -65,19 +69,20 @@ function money(n: number): string {
   return String(Math.round(n));
 }
 
-/** A plain-text table; `runsPerSecond` is the whole simulation's rate. */
-export function formatTable(rows: readonly TableRow[], totalActs: number, runsPerSecond: number): string {
+/** A plain-text table; `runsPerSecond` is the whole simulation's rate (left out when null). */
+export function formatTable(rows: readonly TableRow[], totalActs: number, runsPerSecond: number | null): string {
   const actHeads = Array.from({ length: totalActs }, (_, k) => `A${k + 1}`.padStart(4)).join(' ');
   const lines = [
-    `${'policy'.padEnd(7)} ${'deck'.padEnd(19)} asc ${'runs'.padStart(5)}  clear by act: ${actHeads}  ${'KO'.padStart(4)} ${'peak'.padStart(7)} ${'turns'.padStart(5)} wins`,
+    `${'policy'.padEnd(7)} ${'deck'.padEnd(19)} asc heat ${'runs'.padStart(5)}  clear by act: ${actHeads}  ${'KO'.padStart(4)} ${'peak'.padStart(7)} ${'turns'.padStart(5)} wins`,
   ];
   for (const r of rows) {
-    lines.push(`${r.policy.padEnd(7)} ${r.deckId.padEnd(19)} ${String(r.ascensionLevel).padStart(3)} ${String(r.runs).padStart(5)}`
+    lines.push(`${r.policy.padEnd(7)} ${r.deckId.padEnd(19)} ${String(r.ascensionLevel).padStart(3)} ${String(r.heat).padStart(4)} ${String(r.runs).padStart(5)}`
       + `                ${r.clearRateByAct.map(pct).join(' ')}  ${pct(r.bossKoRate)} ${money(r.medianPeakNetWorth).padStart(7)}`
       + ` ${String(r.medianTurnsUsed).padStart(5)} ${String(r.victories).padStart(4)}`
-      + (r.stalls || r.failures ? `  (stalls ${r.stalls}, failures ${r.failures})` : ''));
+      + (r.stalls || r.failures ? `  (stalls ${r.stalls}, failures ${r.failures})` : '')
+      + (r.heatModifiers.length ? `  ${r.heatModifiers.join('+')}` : ''));
   }
-  lines.push(`${runsPerSecond.toFixed(2)} runs/s`);
+  if (runsPerSecond !== null) lines.push(`${runsPerSecond.toFixed(2)} runs/s`);
   return lines.join('\n');
 }
 

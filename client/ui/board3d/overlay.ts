@@ -7,6 +7,7 @@ import type { RoguelikeRunStore } from '../../core/run/RoguelikeRunState';
 import type { GameState } from '../../core/state/GameState';
 import type { PendingAction } from '../../core/state/types';
 import { pickText, translate } from '../i18n';
+import { playerName } from '../hud/runTexts';
 import { soundManager } from '../sound';
 import type { SceneInputs } from './BoardScene';
 import type { City } from './city';
@@ -435,7 +436,7 @@ export class Overlay {
       view.anchor.el.classList.toggle('is-pickable', pickable);
       view.anchor.el.classList.toggle('is-bankrupt', p.isBankrupt);
       view.anchor.el.classList.toggle('is-local', p.id === f.localId);
-      const chipText = pickable ? `🎯 ${p.name.slice(0, 10)}` : '';
+      const chipText = pickable ? `🎯 ${playerName(p, f.run?.actIndex ?? 0)}` : '';
       if (view.chip.textContent !== chipText) view.chip.textContent = chipText;
       view.chip.style.display = pickable ? '' : 'none';
     });

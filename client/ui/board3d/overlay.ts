@@ -8,6 +8,7 @@ import type { GameState } from '../../core/state/GameState';
 import type { PendingAction } from '../../core/state/types';
 import { pickText, translate } from '../i18n';
 import { playerName } from '../hud/runTexts';
+import { routeLetter } from '../hand/handLogic';
 import { soundManager } from '../sound';
 import type { SceneInputs } from './BoardScene';
 import type { City } from './city';
@@ -436,7 +437,7 @@ export class Overlay {
       view.anchor.el.classList.toggle('is-pickable', pickable);
       view.anchor.el.classList.toggle('is-bankrupt', p.isBankrupt);
       view.anchor.el.classList.toggle('is-local', p.id === f.localId);
-      const chipText = pickable ? `🎯 ${playerName(p, f.run?.actIndex ?? 0)}` : '';
+      const chipText = pickable ? `🎯 ${playerName(p, f.run)}` : '';
       if (view.chip.textContent !== chipText) view.chip.textContent = chipText;
       view.chip.style.display = pickable ? '' : 'none';
     });
@@ -642,7 +643,7 @@ export class Overlay {
       const tone = i === 0 ? 'route-0' : i === 1 ? 'route-1' : 'route-n';
       a.el.className = `b3d-anchor b3d-route ${tone} is-${placed[i]!.side}`;
       const dest = spaceName(board.get(p[p.length - 1]!));
-      const html = `<b>${escapeHtml(translate('board3d.route', { n: i + 1 }))}</b><span>${escapeHtml(dest)}</span>`;
+      const html = `<b>${escapeHtml(translate('board3d.route', { n: routeLetter(i) }))}</b><span>${escapeHtml(dest)}</span>`;
       if (a.el.dataset.html !== html + key) { a.el.innerHTML = html; a.el.dataset.html = html + key; }
     });
   }

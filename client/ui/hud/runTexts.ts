@@ -62,8 +62,9 @@ export function previewSummary(p: PreviewLike, board: readonly Space[]): string 
  * A seat's name in the page language: the boss and the computer rivals are named from their records (the
  * seat keeps the name of the language it was dealt in); the player's own name stays as typed.
  */
-export function playerName(p: { id: string; name: string }, actIndex: number): string {
-  if (p.id === BOSS_ID) return bossName(getActDefinition(actIndex));
+export function playerName(p: { id: string; name: string }, run: { active: boolean; actIndex: number } | null | undefined): string {
+  if (!run?.active) return p.name;
+  if (p.id === BOSS_ID) return bossName(getActDefinition(run.actIndex));
   const rival = /^(rival_[a-z]+)_act\d+$/.exec(p.id);
   if (!rival) return p.name;
   const key = `run.rival.${rival[1]}`;

@@ -51,7 +51,7 @@ function measure(page, unchecked) {
       const el = n.parentElement;
       const text = n.textContent.trim();
       if (!el || !text || el.closest('script, style, .visually-hidden') || skip.some((s) => el.closest(s))) continue;
-      if (board?.contains(el) || !visible(el)) continue;
+      if (!visible(el)) continue;
       out.texts.push(text);
     }
     for (const el of document.body.querySelectorAll('*')) {
@@ -136,6 +136,8 @@ for (const lang of ['en', 'zh', 'ru', 'es']) {
 
       await page.waitForSelector('[data-dialog="RunSetupModal"] [data-action="deal"]', { timeout: 60000 });
       await audit('setup');
+      // A fixed seed: the same offers and events every time.
+      await page.fill('[data-dialog="RunSetupModal"] input', 'screens 1');
       await page.click('[data-action="deal"]');
       await page.waitForSelector('[data-dialog="RunSetupModal"]', { state: 'detached' });
       await page.waitForSelector('.hand:not(.hand--dimmed) [data-card-slot="1"]', { timeout: 30000 });

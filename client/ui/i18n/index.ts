@@ -69,9 +69,24 @@ function lookup(key: string): string | undefined {
   return map?.[key] ?? english[key];
 }
 
+const placeSlug = (name: string) => name.toLowerCase().replace(/[^a-z0-9]+/g, '_').replace(/^_+|_+$/g, '');
+
+/** A board's place name (a street lot "Broadway Lot #2", a shop, a landmark) in the page language. */
+function placeName(name: string): string | undefined {
+  const lot = /^(.+) Lot #(\d+)$/.exec(name);
+  if (lot) {
+    const street = lookup(`place.street.${placeSlug(lot[1]!)}`);
+    const pattern = lookup('place.lot');
+    return street !== undefined && pattern !== undefined ? fillParams(pattern, { street, n: lot[2] }) : undefined;
+  }
+  return lookup(`place.${placeSlug(name)}`);
+}
+
 function resolveText(key: string): string {
   const direct = lookup(key);
   if (direct !== undefined) return direct;
+  const place = placeName(key);
+  if (place !== undefined) return place;
   const parts = key.split('_');
   if (key.startsWith('minor_') && parts.length === 3) {
     const suit = lookup(`suit_${parts[1]}`) ?? parts[1];

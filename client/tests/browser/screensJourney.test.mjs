@@ -115,6 +115,7 @@ for (const lang of ['en', 'zh', 'ru', 'es']) {
         for (const [w, h] of SIZES) {
           await page.setViewportSize({ width: w, height: h });
           await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+          if (process.env.VELMORA_SHOTS) await page.screenshot({ path: `${process.env.VELMORA_SHOTS}/screens-${lang}-${stop.replace(/\s+/g, '-')}-${w}x${h}.png` });
           const m = await measure(page, UNCHECKED_SELECTORS);
           const at = `${stop} @${w}x${h}`;
           for (const l of leaks(m.texts, lang, own, english)) problems.push(`${at} leak: ${l}`);

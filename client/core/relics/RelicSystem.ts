@@ -267,10 +267,11 @@ export class RelicSystem {
     this.activeTurnComboMult = 1;
   }
 
-  /** Per-act reset: multipliers and both combo chains. */
+  /** Per-act reset: multipliers, both combo chains and the banner (news of the act before is stale). */
   resetActModifiers(run?: RoguelikeRunStore): void {
     if (run) this.run = run;
     this.resetTurnMultipliers();
+    this.lastRelicBanner = '';
     this.lastPlayedSuit = null;
     this.suitChainCount = 0;
     this.lastPlayedStep = 0;

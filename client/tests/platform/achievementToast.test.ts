@@ -29,4 +29,25 @@ describe('achievement toast', () => {
     await nextTick();
     expect(meta.recentAchievementToast).toBeNull();
   });
+
+  it('waits while a dialog is open, then shows each queued unlock in turn', async () => {
+    vi.useFakeTimers();
+    const dialog = document.createElement('div');
+    dialog.setAttribute('data-dialog-slot', '');
+    document.body.appendChild(dialog);
+    const meta = reactive(new RoguelikeMeta({ storage: memoryStorage(), host: null })) as RoguelikeMeta;
+    const wrapper = mount(AchievementToast, { props: { meta }, attachTo: document.body });
+    meta.unlockAchievement('speed_runner');
+    await nextTick();
+    meta.unlockAchievement('prank_king');
+    await nextTick();
+    vi.advanceTimersByTime(5000);
+    await nextTick();
+    expect(wrapper.find('[data-testid="achievement-toast"]').exists()).toBe(false);
+    dialog.remove();
+    await vi.waitFor(() => expect(wrapper.text()).toContain('Flash Trader'));
+    vi.advanceTimersByTime(3600);
+    await vi.waitFor(() => expect(wrapper.text()).toContain('Tabloid Kingpin'));
+    wrapper.unmount();
+  });
 });

@@ -7,6 +7,9 @@ import type { RoguelikeRunStore } from '../../core/run/RoguelikeRunState';
 import type { GameState } from '../../core/state/GameState';
 import type { PendingAction } from '../../core/state/types';
 import { pickText, translate } from '../i18n';
+import { playerName } from '../hud/runTexts';
+import { routeLetter } from '../hand/handLogic';
+import { pick4 } from '../hud/glossary';
 import { soundManager } from '../sound';
 import type { SceneInputs } from './BoardScene';
 import type { City } from './city';
@@ -435,7 +438,7 @@ export class Overlay {
       view.anchor.el.classList.toggle('is-pickable', pickable);
       view.anchor.el.classList.toggle('is-bankrupt', p.isBankrupt);
       view.anchor.el.classList.toggle('is-local', p.id === f.localId);
-      const chipText = pickable ? `🎯 ${p.name.slice(0, 10)}` : '';
+      const chipText = pickable ? `🎯 ${playerName(p, f.run)}` : '';
       if (view.chip.textContent !== chipText) view.chip.textContent = chipText;
       view.chip.style.display = pickable ? '' : 'none';
     });
@@ -555,7 +558,7 @@ export class Overlay {
         keep.add(key);
         const a = this.upsert(this.badges, this.layers.badges, key, () => el('div', 'b3d-anchor b3d-sign'));
         a.x = p.x - 0.3; a.y = 0.2; a.z = p.z;
-        const text = def ? `${def.icon} ${def.pivotWords[1]}` : '🔄';
+        const text = def ? `${def.icon} ${localPivots(def)[1]}` : '🔄';
         if (a.el.textContent !== text) a.el.textContent = text;
       } else if (tile?.signboard && f.twistMode && this.handlers.onTwist) {
         const def = SIGNIFIERS.find((d) => d.id === tile.signboard!.signifierId);
@@ -567,7 +570,7 @@ export class Overlay {
           return b;
         });
         a.x = p.x - 0.3; a.y = 0.2; a.z = p.z;
-        const text = def ? twistButtonText(def.pivotWords) : '🔄';
+        const text = def ? twistButtonText(localPivots(def)) : '🔄';
         if (a.el.textContent !== text) a.el.textContent = text;
       }
       const traps = (s.modifiers ?? []).map((m) => ({ m, spec: TRAPS[String(m.type ?? m.modifier_type ?? '')] })).filter((x) => !!x.spec);
@@ -641,7 +644,7 @@ export class Overlay {
       const tone = i === 0 ? 'route-0' : i === 1 ? 'route-1' : 'route-n';
       a.el.className = `b3d-anchor b3d-route ${tone} is-${placed[i]!.side}`;
       const dest = spaceName(board.get(p[p.length - 1]!));
-      const html = `<b>${escapeHtml(translate('board3d.route', { n: i + 1 }))}</b><span>${escapeHtml(dest)}</span>`;
+      const html = `<b>${escapeHtml(translate('board3d.route', { n: routeLetter(i) }))}</b><span>${escapeHtml(dest)}</span>`;
       if (a.el.dataset.html !== html + key) { a.el.innerHTML = html; a.el.dataset.html = html + key; }
     });
   }
@@ -668,6 +671,12 @@ export class Overlay {
 }
 
 /** The twist offer of an untwisted signboard: "🔄 [plain]➔[twisted]". */
+/** A sign's pivot words in the page language: the bracketed words of its plain and twisted texts. */
+export function localPivots(def: (typeof SIGNIFIERS)[number]): [string, string] {
+  const inBrackets = (t: string, fallback: string) => /\[([^\]]+)\]/.exec(t)?.[1] ?? fallback;
+  return [inBrackets(pick4(def.plain), def.pivotWords[0]), inBrackets(pick4(def.twisted), def.pivotWords[1])];
+}
+
 export function twistButtonText(pivotWords: readonly [string, string]): string {
   return `🔄 [${pivotWords[0]}]➔[${pivotWords[1]}]`;
 }

@@ -1,7 +1,7 @@
 // Card names, descriptions and the movement label of a card face, in the current language.
 import { CardCatalog } from '../../core/state/CardCatalog';
 import type { CardInstance, CardModeText } from '../../core/state/types';
-import { localeState, translate, type Lang } from '../i18n';
+import { localeState, translate, translateIn, type Lang } from '../i18n';
 import { loadedDictionary, englishDictionary } from '../i18n';
 
 export type Suit = 'wands' | 'cups' | 'swords' | 'pentacles';
@@ -60,9 +60,8 @@ export function getLocalizedDesc(card: CardLike, mode = 'casual'): string {
   const descKey = isMajor(card.cardId) ? `card_${card.cardId}_desc` : `card_minor_${suitOf(card.cardId)}_desc`;
   if (lang === 'zh') return rec?.desc_zh && rec.desc_zh !== '无定义' ? rec.desc_zh : translate(descKey, { steps: modeSteps(rec) });
   const en = rec?.desc_en && rec.desc_en !== 'Undefined' ? rec.desc_en : '';
-  if (lang === 'en') return en || translate(descKey, { steps: modeSteps(rec) });
   const translated = en ? translateEnglishDesc(en, lang) : '';
-  if (translated && translated !== en) return translated;
+  if (translated && (translated !== en || lang === 'en')) return translated;
   const steps = modeSteps(rec);
   return translate(descKey, { steps }) !== descKey ? translate(descKey, { steps }) : en;
 }
@@ -72,43 +71,67 @@ function modeSteps(rec: CardModeText | undefined): number {
   return Math.abs(Number((move as { value?: number } | undefined)?.value ?? 0)) || 1;
 }
 
-type Pattern = { re: RegExp; ru: (m: RegExpMatchArray) => string; es: (m: RegExpMatchArray) => string };
-
-const PROJECT_RU = 'перспективному проекту';
-const PROJECT_ES = 'un proyecto prometedor';
-const PATTERNS: Pattern[] = [
-  { re: /^Walk (?:exactly )?(\d+) steps?\.?$/i, ru: (m) => `Пройдите ${m[1]} шаг(ов).`, es: (m) => `Avanza ${m[1]} casilla(s).` },
-  { re: /^Jump (?:exactly )?(\d+) steps?\.?$/i, ru: (m) => `Прыгните на ${m[1]} шаг(ов).`, es: (m) => `Salta ${m[1]} casilla(s).` },
-  { re: /^Go backwards (\d+) steps?\.?$/i, ru: (m) => `Отступите на ${m[1]} шаг(ов) назад.`, es: (m) => `Retrocede ${m[1]} casilla(s).` },
-  { re: /^(Walk|Jump) (?:exactly )?(\d+) steps? and gain (\d+) coins\.?$/i,
-    ru: (m) => `${m[1] === 'Jump' ? 'Прыгните на' : 'Пройдите'} ${m[2]} шаг(ов) и получите ${m[3]} монет.`,
-    es: (m) => `${m[1] === 'Jump' ? 'Salta' : 'Avanza'} ${m[2]} casilla(s) y gana ${m[3]} monedas.` },
-  { re: /^Blitz: Walk (\d+) steps? and gain (\d+) bonus coins!?$/i,
-    ru: (m) => `Блиц: пройдите ${m[1]} шаг(ов) и получите ${m[2]} бонусных монет!`,
-    es: (m) => `Blitz: ¡avanza ${m[1]} casilla(s) y gana ${m[2]} monedas extra!` },
-  { re: /^(Walk|Jump) (?:exactly )?(\d+) steps? and collect a (\d+)% venture dividend from all your co-invested projects!?$/i,
-    ru: (m) => `${m[1] === 'Jump' ? 'Прыгните на' : 'Пройдите'} ${m[2]} шаг(ов) и соберите ${m[3]}% дивидендов со всех совместных проектов!`,
-    es: (m) => `¡${m[1] === 'Jump' ? 'Salta' : 'Avanza'} ${m[2]} casilla(s) y cobra un ${m[3]}% de dividendo de tus proyectos compartidos!` },
-  { re: /^(Walk|Jump) (?:exactly )?(\d+) steps? and trigger a (\d+)x Valuation Surge on your next project investment!?$/i,
-    ru: (m) => `${m[1] === 'Jump' ? 'Прыгните на' : 'Пройдите'} ${m[2]} шаг(ов): следующая инвестиция получит рост оценки ×${m[3]}!`,
-    es: (m) => `¡${m[1] === 'Jump' ? 'Salta' : 'Avanza'} ${m[2]} casilla(s): tu próxima inversión tendrá una revalorización ×${m[3]}!` },
-  { re: /^(Walk|Jump) (?:exactly )?(\d+) steps?,? (?:and |then )?teleport (?:directly )?to a high-potential venture project!?$/i,
-    ru: (m) => `${m[1] === 'Jump' ? 'Прыгните на' : 'Пройдите'} ${m[2]} шаг(ов), затем перенеситесь к ${PROJECT_RU}!`,
-    es: (m) => `¡${m[1] === 'Jump' ? 'Salta' : 'Avanza'} ${m[2]} casilla(s) y luego teletranspórtate a ${PROJECT_ES}!` },
-  { re: /^Teleport to a high-potential venture project!?$/i, ru: () => `Перенеситесь к ${PROJECT_RU}!`, es: () => `¡Teletranspórtate a ${PROJECT_ES}!` },
-  { re: /^Jump (?:exactly )?(\d+) steps? and double the rent (?:of|on) the land(?:ed|ing) space\.?$/i,
-    ru: (m) => `Прыгните на ${m[1]} шаг(ов) и удвойте аренду на клетке приземления.`,
-    es: (m) => `Salta ${m[1]} casilla(s) y duplica el alquiler de la casilla de llegada.` },
+// A card sentence is read as clauses joined by ", then", "and" or ","; each clause maps to a dictionary
+// text with plural forms, so every language (English too: "Walk 1 step") is built the same way.
+type Clause = { re: RegExp; key: string; params: (m: RegExpMatchArray) => Record<string, string | number> };
+const num = (m: RegExpMatchArray, i = 1) => Number(m[i]);
+const CLAUSES: Clause[] = [
+  { re: /^walk exactly (\d+) steps?$/i, key: 'walk_exact', params: (m) => ({ n: num(m) }) },
+  { re: /^walk (\d+) steps?$/i, key: 'walk', params: (m) => ({ n: num(m) }) },
+  { re: /^jump exactly (\d+) steps?$/i, key: 'jump_exact', params: (m) => ({ n: num(m) }) },
+  { re: /^jump (\d+) steps?$/i, key: 'jump', params: (m) => ({ n: num(m) }) },
+  { re: /^go backwards (\d+) steps?$/i, key: 'back', params: (m) => ({ n: num(m) }) },
+  { re: /^move (\d+)-(\d+) steps?$/i, key: 'move_range', params: (m) => ({ a: num(m), b: num(m, 2) }) },
+  { re: /^gain (\d+) bonus coins$/i, key: 'bonus', params: (m) => ({ n: num(m) }) },
+  { re: /^pocket (\d+) bonus coins$/i, key: 'pocket_bonus', params: (m) => ({ n: num(m) }) },
+  { re: /^gain (\d+) coins?$/i, key: 'gain', params: (m) => ({ n: num(m) }) },
+  { re: /^receive (\d+) coins?$/i, key: 'receive', params: (m) => ({ n: num(m) }) },
+  { re: /^lose (\d+) coins?$/i, key: 'lose', params: (m) => ({ n: num(m) }) },
+  { re: /^trigger a (\d+)x valuation surge on your next project investment$/i, key: 'surge', params: (m) => ({ x: num(m) }) },
+  { re: /^force opponents on the landing space to skip a turn$/i, key: 'skip_others', params: () => ({}) },
+  { re: /^double the rent (?:of|on) the land(?:ed|ing) space$/i, key: 'double_rent', params: () => ({}) },
+  { re: /^collect rent from all opponents$/i, key: 'collect_rent', params: () => ({}) },
+  { re: /^collect a (\d+)% venture dividend from all your co-invested projects$/i, key: 'dividend', params: (m) => ({ p: num(m) }) },
+  { re: /^teleport (?:directly )?to a high-potential venture project$/i, key: 'teleport_project', params: () => ({}) },
+  { re: /^teleport to an unowned space$/i, key: 'teleport_unowned', params: () => ({}) },
+  { re: /^upgrade all your owned properties$/i, key: 'upgrade_all', params: () => ({}) },
+  { re: /^boost valuation of all your co-invested projects by \+(\d+)%$/i, key: 'boost', params: (m) => ({ p: num(m) }) },
+  { re: /^fly back to start$/i, key: 'fly_start', params: () => ({}) },
+  { re: /^swap position with a random opponent$/i, key: 'swap_opponent', params: () => ({}) },
+  { re: /^swap position with a random rival tycoon$/i, key: 'swap_rival', params: () => ({}) },
+  { re: /^make them skip a turn$/i, key: 'skip_them', params: () => ({}) },
+  { re: /^go to jail$/i, key: 'jail', params: () => ({}) },
+  { re: /^ignore rent$/i, key: 'ignore_rent', params: () => ({}) },
 ];
 
-/** Russian or Spanish rendering of an English card sentence; the sentence itself when no pattern fits. */
-export function translateEnglishDesc(text: string, lang: Lang): string {
-  if (lang !== 'ru' && lang !== 'es') return text;
-  for (const p of PATTERNS) {
-    const m = text.trim().match(p.re);
-    if (m) return p[lang](m);
+function clauseText(clause: string, lang: Lang): string | null {
+  for (const c of CLAUSES) {
+    const m = clause.match(c.re);
+    if (m) return translateIn(lang, `cards.clause.${c.key}`, c.params(m));
   }
-  return text;
+  return null;
+}
+
+/**
+ * The card sentence in the page language, built clause by clause from the dictionary; the sentence itself
+ * when a clause is unknown (the engine's own English stays readable rather than half translated).
+ */
+export function translateEnglishDesc(text: string, lang: Lang = localeState.lang): string {
+  const m = text.trim().match(/^(Blitz: )?(.*?)([.!]?)$/);
+  if (!m) return text;
+  const parts = m[2].split(/(, then | and |, )/);
+  const JOIN: Record<string, string> = { ', then ': 'join_then', ' and ': 'join_and', ', ': 'join_comma' };
+  let out = '';
+  for (const part of parts) {
+    const join = JOIN[part];
+    if (join) { out += translateIn(lang, `cards.clause.${join}`); continue; }
+    const t = clauseText(part.trim(), lang);
+    if (t === null) return text;
+    out += t;
+  }
+  out = m[1] ? translateIn(lang, 'cards.clause.blitz', { rest: out }) : out.charAt(0).toUpperCase() + out.slice(1);
+  const end = m[3] && lang === 'zh' ? (m[3] === '!' ? '！' : '。') : m[3];
+  return `${out}${end}`;
 }
 
 interface EffectLike { type?: string; value?: unknown; min?: unknown; max?: unknown; }

@@ -69,9 +69,24 @@ function lookup(key: string): string | undefined {
   return map?.[key] ?? english[key];
 }
 
+const placeSlug = (name: string) => name.toLowerCase().replace(/[^a-z0-9]+/g, '_').replace(/^_+|_+$/g, '');
+
+/** A board's place name (a street lot "Broadway Lot #2", a shop, a landmark) in the page language. */
+function placeName(name: string): string | undefined {
+  const lot = /^(.+) Lot #(\d+)$/.exec(name);
+  if (lot) {
+    const street = lookup(`place.street.${placeSlug(lot[1]!)}`);
+    const pattern = lookup('place.lot');
+    return street !== undefined && pattern !== undefined ? fillParams(pattern, { street, n: lot[2] }) : undefined;
+  }
+  return lookup(`place.${placeSlug(name)}`);
+}
+
 function resolveText(key: string): string {
   const direct = lookup(key);
   if (direct !== undefined) return direct;
+  const place = placeName(key);
+  if (place !== undefined) return place;
   const parts = key.split('_');
   if (key.startsWith('minor_') && parts.length === 3) {
     const suit = lookup(`suit_${parts[1]}`) ?? parts[1];
@@ -89,9 +104,57 @@ function resolveText(key: string): string {
   return key;
 }
 
-export function fillParams(text: string, params?: TextParams): string {
+const pluralRules = new Map<string, Intl.PluralRules>();
+function pluralCategory(n: number, lang: Lang): string {
+  let rules = pluralRules.get(lang);
+  if (!rules) pluralRules.set(lang, rules = new Intl.PluralRules(lang === 'zh' ? 'zh-CN' : lang));
+  return rules.select(n);
+}
+
+/** Index just past the brace that closes the one opened at `open`, or -1. */
+function closingBrace(text: string, open: number): number {
+  let depth = 0;
+  for (let i = open; i < text.length; i += 1) {
+    if (text[i] === '{') depth += 1;
+    else if (text[i] === '}' && --depth === 0) return i + 1;
+  }
+  return -1;
+}
+
+/**
+ * Plural choices in the ICU form `{n, plural, =0 {none} one {# card} few {# карты} other {# cards}}`: the
+ * branch is picked by an exact `=N` match, then by the language's plural category (Intl.PluralRules), then
+ * `other`; `#` in the branch stands for the number.
+ */
+function expandPlurals(text: string, params: TextParams, lang: Lang): string {
+  const head = /\{(\w+),\s*plural,/g;
+  let out = '';
+  let from = 0;
+  for (let m = head.exec(text); m; m = head.exec(text)) {
+    const end = closingBrace(text, m.index);
+    if (end < 0) break;
+    const n = Number(params[m[1]]);
+    const branches = new Map<string, string>();
+    const body = text.slice(m.index + m[0].length, end - 1);
+    const branchHead = /\s*(=\d+|zero|one|two|few|many|other)\s*\{/g;
+    for (let b = branchHead.exec(body); b; b = branchHead.exec(body)) {
+      const open = b.index + b[0].length - 1;
+      const close = closingBrace(body, open);
+      if (close < 0) break;
+      branches.set(b[1], body.slice(open + 1, close - 1));
+      branchHead.lastIndex = close;
+    }
+    const chosen = branches.get(`=${n}`) ?? branches.get(pluralCategory(Number.isFinite(n) ? Math.abs(n) : 0, lang)) ?? branches.get('other') ?? '';
+    out += text.slice(from, m.index) + chosen.split('#').join(Number.isFinite(n) ? String(n) : String(params[m[1]] ?? ''));
+    from = end;
+    head.lastIndex = end;
+  }
+  return out + text.slice(from);
+}
+
+export function fillParams(text: string, params?: TextParams, lang: Lang = localeState.lang): string {
   if (!params) return text;
-  let out = text;
+  let out = text.includes(', plural,') ? expandPlurals(text, params, lang) : text;
   for (const [name, value] of Object.entries(params)) {
     out = out.split(`{${name}}`).join(value === null || value === undefined ? '' : String(value));
   }
@@ -102,6 +165,13 @@ export function translate(key: string, params?: TextParams): string {
   void localeState.dictRevision; // re-render once a dictionary arrives
   if (!key) return '';
   return fillParams(resolveText(key), params);
+}
+
+/** A key's text in a given language (its dictionary loaded, else English), whatever the page language. */
+export function translateIn(lang: Lang, key: string, params?: TextParams): string {
+  void localeState.dictRevision;
+  const text = loaded.get(lang)?.[key] ?? english[key];
+  return text === undefined ? key : fillParams(text, params, lang);
 }
 
 export function pickText(zh: string, en: string, ru?: string, es?: string): string {

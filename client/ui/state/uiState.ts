@@ -14,5 +14,5 @@ export const uiState = reactive({
   inspectedSpaceId: null as string | null,
   inputMode: 'keyboard' as InputMode,
   /** The open top-bar card: only one of relic, headline and boss at a time. */
-  topCard: null as null | { kind: 'relic'; id: string } | { kind: 'headline' } | { kind: 'boss' } | { kind: 'ledger' },
+  topCard: null as null | { kind: 'relic'; id: string } | { kind: 'headline' } | { kind: 'boss' } | { kind: 'ledger' } | { kind: 'glossary' },
 });

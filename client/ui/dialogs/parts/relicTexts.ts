@@ -133,7 +133,7 @@ export const RELIC_TEXTS_ES: RelicTextTable = {
   private_jet_charter: ['Jet privado chárter', 'Las cartas de 4+ pasos dan +$520 × acto de dividendo de viaje'],
   luxury_hotel_chain: ['Cadena de hoteles de lujo', 'Invertir también revaloriza otra propiedad tuya al azar +25%'],
   wall_st_dividend_drip: ['Plan DRIP de Wall St.', 'Reinvierte el 30% de cada pago en tu mejor propiedad'],
-  central_bank_swap: ['Swap del banco central', '¡Pasar por la Salida multiplica todas tus propiedades ×1.4!'],
+  central_bank_swap: ['Permuta del banco central', '¡Pasar por la Salida multiplica todas tus propiedades ×1.4!'],
   angel_syndicate: ['Sindicato de ángeles', 'Invertir reembolsa +$45 × acto por cada turno que quede en el acto'],
   diamond_district_deed: ['Escritura del Distrito de Diamantes', '¡Con 2+ monumentos Nv.4+: multiplicador de reliquias ×1.4 permanente!'],
   green_bond_yield: ['Rendimiento de bonos verdes', 'Las cartas de oros pagan +$280 × acto y revalorizan una propiedad al azar +12%'],

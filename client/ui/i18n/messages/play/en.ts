@@ -68,4 +68,5 @@ export default {
   "play.tips_done": "You got it! Go rule the block & build a Viral Turf empire!",
   "play.tips_dismiss": "Dismiss quick tips",
   "play.recenter": "Recentre",
+  "play.tip_routes": "🔀 Crossroads: each card is a route (A, B…). Its label on the card and the board shows where you would stop; click the card to go.",
 } satisfies Record<string, string>;

@@ -68,4 +68,5 @@ export default {
   "play.tips_done": "¡Lo tienes! ¡Domina el barrio y levanta un imperio viral!",
   "play.tips_dismiss": "Ocultar consejos",
   "play.recenter": "Centrar",
+  "play.tip_routes": "🔀 Bifurcación: cada carta es una ruta (A, B…). Su etiqueta en la carta y en el tablero muestra dónde pararías; pulsa la carta para ir.",
 } satisfies Record<string, string>;

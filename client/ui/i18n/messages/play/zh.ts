@@ -68,4 +68,5 @@ export default {
   "play.tips_done": "上手了！去称霸街区，打造爆红地盘帝国吧！",
   "play.tips_dismiss": "关闭快速提示",
   "play.recenter": "回到中心",
+  "play.tip_routes": "🔀 岔路口：每张牌代表一条路线（A、B…）。牌面和棋盘上的标签显示你将停在哪里；点击卡牌出发。",
 } satisfies Record<string, string>;

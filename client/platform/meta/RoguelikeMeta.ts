@@ -8,7 +8,7 @@ import { announceUnreadable, corruptCopyKey, readStoredRecord } from '../notices
 import { type GuardedStorage, isPlainObject, localStore, parseJson } from '../storage/guardedStorage';
 import {
   defaultMetaRecord, loadMetaRecord, mergeMetaEvents, mergeMetaRecords, META_FILE, META_KEY, META_MEMBERS, type MetaRecord,
-  normaliseWonders, sameMetaRecord, serialiseMetaRecord, STARTER_DECK_IDS, WONDERS_PER_ERA,
+  normaliseWonders, restoreOverwrittenEvents, sameMetaRecord, serialiseMetaRecord, STARTER_DECK_IDS, WONDERS_PER_ERA,
 } from './metaRecord';
 import { isValidRunRecord, type MidRunRecord, parseRunRecord, RUN_SAVE_FILE, RUN_SAVE_KEY, savedAtOf } from './runSave';
 import { isNodeUnlocked, nextNodeCost, TREE_NODES, WONDER_BASE_COST, wonderCost } from './talents';
@@ -91,6 +91,8 @@ export class RoguelikeMeta implements MetaRecord {
   private toastTimer: ReturnType<typeof setTimeout> | null = null;
   /** The record as this page last read or wrote it; what changed since is this page's own progress. */
   private base: MetaRecord = defaultMetaRecord();
+  /** This page's last write, to find its events when another tab writes over them. */
+  private lastWritten: MetaRecord | null = null;
 
   constructor(options: RoguelikeMetaOptions = {}) {
     this.storage = options.storage ?? localStore;
@@ -130,9 +132,10 @@ export class RoguelikeMeta implements MetaRecord {
    * Folds this page's progress into what storage holds now (another tab may have written since) and
    * takes the result as this page's record. Returns the merged record and whether storage lacks it.
    */
-  private mergeWithStored(): { merged: MetaRecord; changed: boolean } {
+  private mergeWithStored(seenByWriter: MetaRecord | null = null): { merged: MetaRecord; changed: boolean } {
     this.worldWonders = normaliseWonders(this.worldWonders);
-    const stored = this.storedMeta();
+    let stored = this.storedMeta();
+    if (stored && seenByWriter && this.lastWritten) stored = restoreOverwrittenEvents(stored, seenByWriter, this.lastWritten);
     const mine = this.record();
     const merged = stored ? mergeMetaEvents(this.base, mine, stored) : copyOf(mine);
     this.applyRecord(merged);
@@ -140,10 +143,21 @@ export class RoguelikeMeta implements MetaRecord {
     return { merged, changed: !stored || !sameMetaRecord(merged, stored) };
   }
 
-  /** Takes in what another tab stored (the page calls this on its storage event). */
-  syncFromStorage(): void {
-    const { merged, changed } = this.mergeWithStored();
-    if (changed) this.storage.set(META_KEY, serialiseMetaRecord(merged));
+  /**
+   * Takes in what another tab stored (the page calls this on its storage event, with the event's
+   * `oldValue`: the record as the writing tab saw it, so that events of ours it wrote over come back).
+   */
+  syncFromStorage(writerSawText: string | null = null): void {
+    const seen = writerSawText === null ? null : readableMeta(parseJson(writerSawText));
+    const { merged, changed } = this.mergeWithStored(seen);
+    if (changed) this.writeLocal(merged);
+  }
+
+  private writeLocal(record: MetaRecord): string {
+    const text = serialiseMetaRecord(record);
+    this.storage.set(META_KEY, text);
+    this.lastWritten = copyOf(record);
+    return text;
   }
 
   /** Host text that cannot be read is kept beside it in the save folder before it is replaced. */
@@ -164,7 +178,7 @@ export class RoguelikeMeta implements MetaRecord {
       if (isPlainObject(hostMeta)) {
         this.applyRecord(mergeMetaRecords(this.record(), hostMeta));
         // The host copy is rewritten at the next change.
-        this.storage.set(META_KEY, serialiseMetaRecord(this.mergeWithStored().merged));
+        this.writeLocal(this.mergeWithStored().merged);
       }
     } catch (error) {
       console.warn('[RoguelikeMeta] host meta merge skipped:', error);
@@ -186,8 +200,7 @@ export class RoguelikeMeta implements MetaRecord {
 
   /** Writes the record merged with what is stored, so progress made in another tab is kept too. */
   persistMeta(): void {
-    const text = serialiseMetaRecord(this.mergeWithStored().merged);
-    this.storage.set(META_KEY, text);
+    const text = this.writeLocal(this.mergeWithStored().merged);
     if (this.host) void this.host.write(META_FILE, text);
   }
 

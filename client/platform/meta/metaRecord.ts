@@ -182,6 +182,7 @@ export function serialiseMetaRecord(m: MetaRecord): string {
 }
 
 const EVENT_COUNTERS = ['totalRuns', 'totalWins', 'totalBossKos', 'arcanaDust', 'totalArcanaDustEarned'] as const;
+const GROWING_COUNTERS = ['totalRuns', 'totalWins', 'totalBossKos', 'totalArcanaDustEarned'] as const;
 const BEST_VALUES = ['bestNetWorth', 'bestEndlessAct'] as const;
 
 function maxMap(a: Record<string, number>, b: Record<string, number>): Record<string, number> {
@@ -201,12 +202,15 @@ export function mergeMetaEvents(base: MetaRecord, mine: MetaRecord, stored: Meta
   const merged: MetaRecord = { ...stored };
   for (const key of LIST_MEMBERS) merged[key] = union(stored[key], mine[key]);
   for (const key of EVENT_COUNTERS) merged[key] = Math.max(0, stored[key] + mine[key] - base[key]);
+  // Counters that only grow never fall below this page's own figure, even when another page wrote
+  // over this page's last write from a stale copy (storage reaches other tabs asynchronously).
+  for (const key of GROWING_COUNTERS) merged[key] = Math.max(merged[key], mine[key]);
   merged.totalArcanaDustEarned = Math.max(merged.totalArcanaDustEarned, merged.arcanaDust);
   for (const key of BEST_VALUES) merged[key] = Math.max(stored[key], mine[key]);
   merged.highestAscensionUnlocked = Math.max(stored.highestAscensionUnlocked, mine.highestAscensionUnlocked);
   const clears = { ...stored.deckClears };
   for (const [deck, n] of Object.entries(mine.deckClears)) {
-    clears[deck] = Math.max(0, (clears[deck] ?? 0) + n - (base.deckClears[deck] ?? 0));
+    clears[deck] = Math.max(n, (clears[deck] ?? 0) + n - (base.deckClears[deck] ?? 0));
   }
   merged.deckClears = clears;
   merged.deckHighestAscension = maxMap(stored.deckHighestAscension, mine.deckHighestAscension);
@@ -215,6 +219,20 @@ export function mergeMetaEvents(base: MetaRecord, mine: MetaRecord, stored: Meta
   const b = normaliseWonders(mine.worldWonders);
   merged.worldWonders = Object.fromEntries(WONDER_ERAS.map((era) => [era, a[era]!.map((f, i) => Math.max(f, b[era]![i]!))]));
   return merged;
+}
+
+/**
+ * Another page wrote `stored` over `seenByWriter`, its copy of the record, which may have been older
+ * than `written`, this page's last write (storage reaches other tabs asynchronously). The growing
+ * counters this page had added and the writer never saw are added back.
+ */
+export function restoreOverwrittenEvents(stored: MetaRecord, seenByWriter: MetaRecord, written: MetaRecord): MetaRecord {
+  const out: MetaRecord = { ...stored, deckClears: { ...stored.deckClears } };
+  for (const key of GROWING_COUNTERS) out[key] = stored[key] + Math.max(0, written[key] - seenByWriter[key]);
+  for (const [deck, n] of Object.entries(written.deckClears)) {
+    out.deckClears[deck] = (stored.deckClears[deck] ?? 0) + Math.max(0, n - (seenByWriter.deckClears[deck] ?? 0));
+  }
+  return out;
 }
 
 /** Two records with the same written form. */

@@ -31,7 +31,7 @@ export function platformServices(run: () => FinishedRunView | null = () => null,
   meta.cloudMerged = meta.hydrateFromSteamCloud();
   // Another tab of this profile wrote its progress: take it in (and add any of ours it lacks).
   globalThis.addEventListener?.('storage', (event: StorageEvent) => {
-    if (event.key === META_KEY) meta.syncFromStorage();
+    if (event.key === META_KEY) meta.syncFromStorage(event.oldValue);
   });
   const history = reactive(new RunHistory(localStore, host, false)) as RunHistory;
   history.cloudMerged = history.mergeFromHost();

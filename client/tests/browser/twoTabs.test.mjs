@@ -38,11 +38,18 @@ test('two tabs never lose progress and never share the run slot', async () => {
       meta.unlockAchievement('first_act_clear');
     });
     await first.evaluate(() => window.__VELMORA_ROGUELIKE_META__.grantArcanaDust(5));
-    const meta = await stored(first);
-    assert.ok(meta.totalRuns >= before + 2, `totalRuns ${meta.totalRuns} after ${before} and two starts`);
-    assert.ok(meta.unlockedAchievements.includes('first_act_clear'));
-    assert.ok(meta.discoveredCards.includes('first_tab_card'));
-    assert.equal(meta.discoveredCards.filter((c) => c.startsWith('second_tab_card_')).length, 15);
+    // Storage reaches the other tab asynchronously: a write from a stale copy is mended when the other
+    // tab hears of it, so the stored record settles holding both tabs' progress.
+    const holdsBoth = ([key, runs]) => {
+      const m = JSON.parse(localStorage.getItem(key) ?? '{}');
+      return m.totalRuns >= runs && !!m.unlockedAchievements?.includes('first_act_clear')
+        && !!m.discoveredCards?.includes('first_tab_card')
+        && m.discoveredCards.filter((c) => c.startsWith('second_tab_card_')).length === 15;
+    };
+    for (const page of [first, second]) {
+      const settled = await page.waitForFunction(holdsBoth, [META_KEY, before + 2], { timeout: 15000 }).then(() => true, () => false);
+      assert.ok(settled, JSON.stringify(await stored(page)));
+    }
     // The first tab heard the second one's progress.
     await first.waitForFunction(() => window.__VELMORA_ROGUELIKE_META__.hasAchievement('first_act_clear'), null,
       { timeout: 10000 });
@@ -69,12 +76,16 @@ test('two tabs never lose progress and never share the run slot', async () => {
 
 test('an unreadable profile is kept aside and the player is told once', async () => {
   await withPage(async ({ page, url, errors }) => {
-    await page.goto(`${url}?e2e=1`);
-    await waitForClient(page);
-    await page.evaluate((k) => localStorage.setItem(k, '{'), META_KEY);
+    // Planted before the page's scripts run on the first load only: a running page could write its
+    // profile over a record planted later.
+    await page.addInitScript((k) => {
+      if (sessionStorage.getItem('planted')) return;
+      sessionStorage.setItem('planted', '1');
+      localStorage.setItem(k, '{');
+    }, META_KEY);
     const warnings = [];
     page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
-    await page.reload();
+    await page.goto(`${url}?e2e=1`);
     await waitForClient(page);
     const notice = page.getByTestId('storage-notice');
     await notice.waitFor({ timeout: 10000 });

@@ -47,6 +47,21 @@ describe('two pages on one profile', () => {
     expect(b.totalRuns).toBe(5);
   });
 
+  it('mends a write another page made from a stale copy, on hearing of it', () => {
+    // Storage reaches other tabs asynchronously: page A writes over page B's start from a copy without it.
+    const storage = memoryStorage({ [META_KEY]: JSON.stringify({ totalRuns: 2 }) });
+    const a = new RoguelikeMeta({ storage, host: null });
+    const b = new RoguelikeMeta({ storage, host: null });
+    const seenByA = storage.data.get(META_KEY)!;
+    b.recordRunStarted();
+    b.recordRunVictory('wall_st_standard', 0, 'world_tour_8');
+    storage.data.set(META_KEY, seenByA);
+    a.recordRunStarted();
+    expect(JSON.parse(storage.data.get(META_KEY)!).totalRuns).toBe(3);
+    b.syncFromStorage(seenByA);
+    expect(JSON.parse(storage.data.get(META_KEY)!)).toMatchObject({ totalRuns: 4, totalWins: 1, deckClears: { wall_st_standard: 1 } });
+  });
+
   it('does not spend dust twice that another page already spent', () => {
     // 40 dust buys the first rank of node 10 (35) once, not once per page.
     const storage = memoryStorage({ [META_KEY]: JSON.stringify({ arcanaDust: 40, totalArcanaDustEarned: 40 }) });

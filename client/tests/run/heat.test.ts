@@ -118,6 +118,7 @@ describe('a run with heat', () => {
     const old = { ...saved };
     delete old.heatModifiers;
     delete old.dailyDate;
+    delete old.journal; // older snapshots carry no input journal either
     saves.save(old);
     const plain = createRoguelikeRunState({ saves });
     expect(await plain.resumeSavedRun(makeState())).toBe(true);

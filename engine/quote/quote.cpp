@@ -24,9 +24,11 @@ constexpr uint64_t kMaxArity = 32;
 class DrawEnumerator : public DrawScript {
  public:
   uint64_t pick(uint64_t arity) override {
+    // A draw with too many outcomes to walk (an event's figures) keeps its first outcome, and the
+    // quote says it is a sample; the draws around it are still walked.
     if (arity == 0 || arity > kMaxArity) {
       truncated_ = true;
-      arity = kMaxArity;
+      arity = 1;
     }
     if (at_ < trail_.size()) return trail_[at_++].first;
     trail_.emplace_back(0, arity);
@@ -361,8 +363,7 @@ Quote quote_command(Engine& engine, const std::vector<Player>& players, const st
         seen.push_back(std::move(text));
         q.outcomes.push_back(std::move(o));
       }
-      // A draw with too many outcomes to walk (an event's figures) makes the quote a sample.
-      if (draws.truncated() || !draws.advance()) break;
+      if (!draws.advance()) break;
       if (runs >= options.max_outcomes) {
         q.complete = false;
         break;
@@ -377,7 +378,7 @@ Quote quote_command(Engine& engine, const std::vector<Player>& players, const st
     table.restore();
     throw;
   }
-  q.random = draws.drew() || runs > 1;
+  q.random = draws.drew() || runs > 1 || draws.truncated();
   if (draws.truncated()) q.complete = false;
   bool first = true;
   for (const auto& o : q.outcomes) {

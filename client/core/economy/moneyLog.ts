@@ -23,6 +23,8 @@ export interface MoneyLogEntry {
   reason: MoneyReason;
   spaceName: string | null;
   isBot: boolean;
+  /** The act it belongs to: a new act starts a new log. */
+  epoch: number;
 }
 
 export const MONEY_LOG_LIMIT = 200;
@@ -38,7 +40,8 @@ function logRef(state: GameState): ShallowRef<readonly MoneyLogEntry[]> {
 
 /** The money log of a table, newest first (reactive). */
 export function moneyLogOf(state: GameState): readonly MoneyLogEntry[] {
-  return logRef(state).value;
+  const entries = logRef(state).value;
+  return entries.length > 0 && entries[0]!.epoch !== state.sessionEpoch ? [] : entries;
 }
 
 export function clearMoneyLog(state: GameState): void {
@@ -96,10 +99,12 @@ export function noteMoneyChanges(state: GameState, command: GameCommand | null, 
       id: nextId++, turn: state.currentTurnCount, playerId: c.playerId, playerName: seat?.name ?? c.playerId,
       actorId, actorName: actor?.name ?? actorId, amount: c.amount, reason,
       spaceName: space ? state.hooks.view.localizeSpaceName?.(space.name) ?? space.name : null, isBot: !!actor?.isBot,
+      epoch: state.sessionEpoch,
     });
   }
   const ref = logRef(state);
-  ref.value = [...added.reverse(), ...ref.value].slice(0, MONEY_LOG_LIMIT);
+  const kept = ref.value.filter((e) => e.epoch === state.sessionEpoch);
+  ref.value = [...added.reverse(), ...kept].slice(0, MONEY_LOG_LIMIT);
 }
 
 const REASON_TEXTS: Record<MoneyReason, [string, string, string, string]> = {

@@ -34,20 +34,19 @@ export function holdsSpace(space: Pick<Space, 'ownerId' | 'investorShares'>, pla
   return space.ownerId === playerId || stakeOf(space, playerId) > 0;
 }
 
-/** round(pool × own stake ÷ Σ stakes) while both the stake and the pool are positive. */
+/** floor(pool × own stake ÷ Σ stakes), the whole pool for every share, as the engine values a stake. */
 export function stakeValue(space: Pick<Space, 'investmentPool' | 'investorShares'>, playerId: string): number {
   const pool = space.investmentPool;
   const own = stakeOf(space, playerId);
   if (!isNum(pool) || pool <= 0 || own <= 0) return 0;
   const total = stakeEntries(space).reduce((sum, [, n]) => sum + n, 0);
-  return total > 0 ? Math.round((pool * own) / total) : 0;
+  if (own >= total) return pool;
+  return total > 0 ? Math.floor((pool * own) / total) : 0;
 }
 
-/** A giant landmark, a level-5 space, or one with at least three stakeholders. */
-export function isUnicorn(space: Pick<Space, 'isGiantLandmark' | 'level' | 'investorShares'>): boolean {
-  if (space.isGiantLandmark) return true;
-  if ((space.level ?? 0) >= 5) return true;
-  return stakeEntries(space).filter(([, n]) => n > 0).length >= 3;
+/** A giant landmark, as the engine marks it (it sets the mark at level 5 or a third stakeholder). */
+export function isUnicorn(space: Pick<Space, 'isGiantLandmark'>): boolean {
+  return space.isGiantLandmark === true;
 }
 
 export function isProperty(space: Pick<Space, 'type'> | undefined): boolean {

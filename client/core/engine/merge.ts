@@ -8,6 +8,7 @@ import type { CardInstance, ClientPlayer, Modifier, PendingAction } from '../sta
 import { normalizePendingAction } from './pendingAction';
 import { mergeTexts } from './texts';
 import { noteMoneyChanges } from '../economy/moneyLog';
+import { isUnicorn, stakeValue } from '../economy/stakes';
 import type { CommandResult, GameCommand, WireModifier, WirePlayer } from './types';
 
 export const RESULT_HAND_LIMIT = 3;
@@ -72,29 +73,6 @@ function eachShare(shares: unknown, visit: (id: string, n: number) => void): voi
     const n = record[id];
     if (isNum(n)) visit(id, n);
   }
-}
-
-function stakeValue(space: Space, playerId: string): number {
-  const pool = space.investmentPool;
-  if (!isNum(pool) || pool <= 0) return 0;
-  let own = 0;
-  let total = 0;
-  eachShare(space.investorShares, (id, n) => {
-    if (id === playerId) own = n;
-    total += n;
-  });
-  if (own <= 0) return 0;
-  // As the engine values a stake: rounded down, the whole pool for every share.
-  if (own >= total) return pool;
-  return total > 0 ? Math.floor((pool * own) / total) : 0;
-}
-
-function isUnicorn(space: Space): boolean {
-  if (space.isGiantLandmark) return true;
-  if ((space.level ?? 0) >= 5) return true;
-  let holders = 0;
-  eachShare(space.investorShares, (_id, n) => { if (n > 0) holders += 1; });
-  return holders >= 3;
 }
 
 interface SpaceBefore {

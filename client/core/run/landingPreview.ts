@@ -1,4 +1,5 @@
-// Where a card would take the human: walked on the client's board before the card is played.
+// Where a card would take the human and what it would cost or pay: the engine's quote of the very play,
+// read for the hand and the board before the card is played.
 import type { Space } from '../board/types';
 import { holdsSpace, stakeEntries } from '../economy/stakes';
 import { formatAmount } from '../engine/texts';
@@ -66,8 +67,8 @@ export interface PreviewContext {
   board: readonly Space[];
   player: ClientPlayer;
   localizeSpaceName?: (name: string) => string;
-  /** The engine's quote of this very play; when present every figure is the engine's. */
-  quote?: EngineQuote | null;
+  /** The engine's quote of this very play: every figure of the preview is the engine's. */
+  quote: EngineQuote | null;
 }
 
 interface Walk {
@@ -87,39 +88,17 @@ function quotedWalk(quote: EngineQuote, from: string, money: number): Walk | nul
   const first = quote.outcomes[0]!;
   const random = quote.random;
   const holding = first.holding;
+  const samePath = quote.outcomes.every((o) => o.path.join('>') === first.path.join('>'));
   return {
-    path: random ? [from] : first.path.length > 0 ? first.path : [from],
-    current: random && quote.reachable.length !== 1 ? from : first.stop,
+    // A walk every outcome shares is certain even when something after it is drawn (an event's figures).
+    path: samePath && first.path.length > 0 ? first.path : [from],
+    current: quote.reachable.length === 1 ? first.stop : from,
     stopsAtFork: first.dialog?.type === 'chooseDirection',
     passesStart: first.payments.some((p) => p.reason === 'start_bonus'),
     random,
     reachable: quote.reachable,
     fee: holding && holding.shares === 0 ? Math.min(holding.visitFee, Math.max(0, money)) : null,
   };
-}
-
-/** Without an engine (board-only views): the walk over the client's board, stopping at the first fork. */
-function walkOnClient(board: readonly Space[], byId: Map<string, Space>, player: ClientPlayer, from: string, steps: number,
-  backwards: boolean): Walk {
-  const predecessors = new Map<string, string[]>();
-  for (const s of board) for (const n of s.nextNodes ?? []) (predecessors.get(n) ?? predecessors.set(n, []).get(n)!).push(s.id);
-  const path = [from];
-  let previous = player.previousPosition ?? null;
-  let current = from;
-  let stopsAtFork = false;
-  let passesStart = false;
-  for (let i = 0; i < steps; i++) {
-    const all = (backwards ? predecessors.get(current) : byId.get(current)?.nextNodes) ?? [];
-    const options = all.filter((id) => id !== previous && byId.has(id));
-    const choices = options.length > 0 ? options : all.filter((id) => byId.has(id));
-    if (choices.length === 0) break;
-    if (choices.length > 1) { stopsAtFork = true; break; }
-    previous = current;
-    current = choices[0]!;
-    path.push(current);
-    if (!backwards && i < steps - 1 && byId.get(current)?.type === 'start') passesStart = true;
-  }
-  return { path, current, stopsAtFork, passesStart, random: false, reachable: [current], fee: null };
 }
 
 /** One line of exactly what the play does: where it ends and what it does to the player's cash. */
@@ -141,12 +120,14 @@ export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, r
   const stride = strideOf(card);
   let steps = stride.steps;
   if (delta !== 0) steps = Math.max(1, steps + delta);
+  // Only the engine knows where a play ends: without its quote there is no preview.
   const quoted = ctx.quote ? quotedWalk(ctx.quote, from, player.money) : null;
-  const walk = quoted ?? walkOnClient(board, byId, player, from, steps, stride.backwards !== reversed);
+  if (!quoted) return null;
+  const walk = quoted;
   const { path, stopsAtFork, passesStart } = walk;
   const current = walk.current;
   const backwards = stride.backwards !== reversed;
-  const random = quoted ? quoted.random : stride.random;
+  const random = quoted.random;
 
   const target = byId.get(current)!;
   const name = ctx.localizeSpaceName?.(target.name) ?? target.name;
@@ -158,7 +139,7 @@ export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, r
     if (holdsSpace(target, player.id)) ownerStatus = 'mine';
     else if (target.ownerId || stakeEntries(target).some(([, n]) => n > 0)) {
       ownerStatus = 'boss';
-      // The engine's own fee for passing; without an engine there is no figure to show.
+      // The engine's own fee for passing.
       toll = walk.fee ?? 0;
     } else {
       ownerStatus = 'free';
@@ -186,8 +167,8 @@ export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, r
   return {
     cardId: card.cardId, targetId: current, path, steps, isBackwards: backwards, isRandom: random,
     stopsAtFork, passesStart, targetName: shortName(name), ownerStatus, estimatedToll: toll, price,
-    summaryEn: en, summaryZh: zh, delta, reversed, reachable: walk.reachable, exact: quoted !== null,
-    moneyMin: quoted ? ctx.quote!.moneyMin : 0, moneyMax: quoted ? ctx.quote!.moneyMax : 0,
-    dialogType: quoted && !random ? ctx.quote!.outcomes[0]?.dialog?.type ?? null : null,
+    summaryEn: en, summaryZh: zh, delta, reversed, reachable: walk.reachable, exact: true,
+    moneyMin: ctx.quote!.moneyMin, moneyMax: ctx.quote!.moneyMax,
+    dialogType: !random ? ctx.quote!.outcomes[0]?.dialog?.type ?? null : null,
   };
 }

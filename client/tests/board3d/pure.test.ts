@@ -227,7 +227,7 @@ describe('landmark stake badge', () => {
   it.each([
     ['nothing of mine', space({ ownerId: 'b1' }), 0, undefined, null],
     ['a stake in an unowned pool', space({ investmentPool: 700, investorShares: { p1: 2 } }), 0, undefined, '★2'],
-    ['a grand pool (three investors)', space({ investmentPool: 300, investorShares: { p1: 1, b1: 1, b2: 1 } }), 0, undefined, '👑'],
+    ['a giant landmark as the engine marks it', space({ investmentPool: 300, investorShares: { p1: 1, b1: 1, b2: 1 }, isGiantLandmark: true }), 0, undefined, '👑'],
     ['my chain of two', space({ ownerId: 'p1', level: 1 }), 2, undefined, /^🔗×/],
     ['my chain of three', space({ ownerId: 'p1', level: 1 }), 3, undefined, /^👑×/],
     ['a rival chain', space({ ownerId: 'b1', level: 1 }), 3, undefined, null],
@@ -238,6 +238,11 @@ describe('landmark stake badge', () => {
     if (expected === null) expect(badge).toBeNull();
     else if (typeof expected === 'string') expect(badge?.text).toBe(expected);
     else expect(badge?.text).toMatch(expected);
+  });
+
+  it('shows the multiplier the run scores with', () => {
+    const badge = stakeBadge(space({ ownerId: 'p1', level: 1 }), 'p1', 3, undefined, (n) => (n === 3 ? 2.5 : 1));
+    expect(badge?.text).toBe('👑×2.5');
   });
 });
 

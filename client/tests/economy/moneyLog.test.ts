@@ -25,5 +25,8 @@ describe('money log', () => {
       ['b2', 95, 'pass fee', 'Wall St', 'b1'],
     ]));
     expect(rows).toHaveLength(3);
+    // A new act starts a new log.
+    t.state.resetForActLaunch(12);
+    expect(moneyLogOf(t.state)).toEqual([]);
   });
 });

@@ -151,7 +151,8 @@ describe('mutated spaces', () => {
 
     const shares = new Map([['p1', 1], ['bot_1', 1], ['x', 1]]);
     handleWasmCommandResult(t.state, result(t, {
-      mutatedSpaces: [{ ...t.state.getSpace('b')!, investmentPool: 600, investorShares: shares as unknown as Record<string, number> }],
+      // A third stakeholder: the engine marks the space a giant landmark.
+      mutatedSpaces: [{ ...t.state.getSpace('b')!, investmentPool: 600, investorShares: shares as unknown as Record<string, number>, isGiantLandmark: true }],
     }), 'bot_1', playCard());
     expect(t.state.getSpace('b')!.investorShares).toEqual({ p1: 1, bot_1: 1, x: 1 });
     expect(t.state.visualEvents.map((e) => e.type)).toEqual(['landmark', 'unicorn']);

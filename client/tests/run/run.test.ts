@@ -8,15 +8,14 @@ import { DeterministicRngSource } from '../../core/state/DeterministicRng';
 import { GameState } from '../../core/state/GameState';
 import { createInertActionQueue } from '../../core/state/inertActionQueue';
 import { NamedTimerRegistry } from '../../core/state/TimerRegistry';
-import type { CardInstance } from '../../core/state/types';
-import { createRunCardInstance } from '../../core/run/runCards';
 import { computeLandingPreview } from '../../core/run/landingPreview';
-import { human as seat, makeTable, ringBoard } from '../state/fixtures';
+import { human as seat, makeTable } from '../state/fixtures';
 import { createDefaultBoard } from '../../core/board/boardFactory';
 import { ensureEngineInitialized } from '../../core/engine';
 import type { CommandResult, EngineQuote } from '../../core/engine/types';
 import { sanitizePlayersForWasm } from '../../core/engine/sanitize';
 import { CardCatalog } from '../../core/state/CardCatalog';
+import { buildPlayCommand } from '../../core/turn/TurnSystem';
 
 afterEach(() => vi.restoreAllMocks());
 
@@ -226,65 +225,10 @@ describe('fate nudges', () => {
 });
 
 describe('landing preview', () => {
-  function card(cardId: string, effects: CardInstance['rankedMode']['effects']): CardInstance {
-    const c = createRunCardInstance(cardId);
-    c.rankedMode = { desc_en: '', desc_zh: '', effects };
-    delete c.casualMode;
-    return c;
-  }
-
-  it('walks forward along the board, backward when reversed, and applies a nudge', async () => {
-    const { state, run } = await started();
-    const human = state.players[0]!;
-    const walk3 = card('w3', [{ type: 'Walk', value: 3 }]);
-    const fwd = run.computeLandingPreview(state, walk3, false, 0)!;
-    expect(fwd.path[0]).toBe('start');
-    expect(fwd.path.length).toBeGreaterThan(1);
-    expect(fwd.isBackwards).toBe(false);
-    const byId = new Map(state.board.map((s) => [s.id, s]));
-    for (let i = 1; i < fwd.path.length; i++) expect(byId.get(fwd.path[i - 1]!)!.nextNodes).toContain(fwd.path[i]);
-
-    const back = run.computeLandingPreview(state, walk3, true, 0)!;
-    expect(back.isBackwards).toBe(true);
-    expect(back.summaryEn).toContain('🔮 Reversed Mischief · Back ×1.35');
-    for (let i = 1; i < back.path.length; i++) expect(byId.get(back.path[i]!)!.nextNodes).toContain(back.path[i - 1]);
-
-    const nudged = run.computeLandingPreview(state, card('w1', [{ type: 'Walk', value: 1 }]), false, -1)!;
-    expect(nudged.steps).toBe(1);
-    expect(nudged.summaryEn.startsWith('🧭-1 · ')).toBe(true);
-    expect(run.computeLandingPreview(state, card('r', [{ type: 'WalkRandom', min: 1, max: 4 }]), false, 0)!.summaryEn)
-      .toBe('🎲 Random 4 Steps');
-    void human;
-  });
-
-  // The engine asks at a fork for a walk and draws a random branch for a jump: past a fork the preview
-  // cannot know the landing, so both stop there.
-  it.each([
-    ['walk', 'Walk'],
-    ['jump', 'Jump'],
-  ] as const)('stops a %s at a fork', (_label, type) => {
-    const board = ringBoard(); // start → a → b → c → hub → {start, a}
-    const preview = computeLandingPreview({ board, player: seat('p1') }, card('x6', [{ type, value: 6 }]), false, 0)!;
-    expect(preview).toMatchObject({
-      path: ['start', 'a', 'b', 'c', 'hub'], targetId: 'hub', stopsAtFork: true, summaryEn: '🔀 4 ➔ Crossroads Fork',
-    });
-  });
-
-  it('notes a pass of the start, and a landing on it', () => {
-    const board = [ // start → x → y → start, no fork
-      { ...ringBoard()[0]!, nextNodes: ['x'] },
-      { ...ringBoard()[1]!, id: 'x', nextNodes: ['y'] },
-      { ...ringBoard()[2]!, id: 'y', nextNodes: ['start'] },
-    ];
-    const player = { ...seat('p1'), position: 'y', visualPosition: 'y' };
-    const around = computeLandingPreview({ board, player }, card('j3', [{ type: 'Jump', value: 3 }]), false, 0)!;
-    expect(around).toMatchObject({ path: ['y', 'start', 'x', 'y'], stopsAtFork: false, passesStart: true });
-    expect(around.summaryEn.endsWith(' · 🏁Pass Start')).toBe(true);
-    const onStart = computeLandingPreview({ board, player }, card('j1', [{ type: 'Jump', value: 1 }]), false, 0)!;
-    expect(onStart.summaryEn).toBe('🏁 Land on Start · Double Bonus!');
-  });
-
-  it('lands where the engine walks every fixed-stride card on the first board, or stops at the fork it meets', async () => {
+  // The preview is the engine's quote of the very play: for every fixed-stride card from every space, upright
+  // and reversed, it names the path and the stop the play then takes (or the fork it stops at, or for a jump
+  // over a fork every stop it can reach).
+  it('lands where the engine then walks every fixed-stride card on the first board, or stops at the fork it meets', async () => {
     const board = createDefaultBoard('lower-manhattan');
     const t = makeTable([seat('p1', 5000)], () => board);
     t.state.boardStore.initBoard();
@@ -301,20 +245,42 @@ describe('landing preview', () => {
           const player = t.state.players[0]!;
           Object.assign(player, { position: from.id, visualPosition: from.id, previousPosition: null });
           player.hand = [{ ...def, id: `inst_${def.cardId}_0_1_1` }];
-          const preview = computeLandingPreview({ board, player }, player.hand[0]!, reversed, 0)!;
-          const body = { card_id: player.hand[0]!.id, multiplier: 1 };
-          const res = engine.send_command(sanitizePlayersForWasm(t.state.players), 'p1',
-            reversed ? { PlayReversedCard: body } : { PlayCard: body }) as CommandResult;
+          const command = buildPlayCommand(player.hand[0]!.id, 0, reversed);
+          const quote = engine.quote_command!(sanitizePlayersForWasm(t.state.players), 'p1', command) as EngineQuote;
+          const preview = computeLandingPreview({ board, player, quote }, player.hand[0]!, reversed, 0)!;
+          const res = engine.send_command(sanitizePlayersForWasm(t.state.players), 'p1', command) as CommandResult;
           const walked = res.path ?? [];
           const landed = res.players?.find((p) => p.id === 'p1')?.position;
-          const ok = preview.stopsAtFork
-            ? preview.path.every((id, i) => walked[i] === id)
-            : landed === preview.targetId && res.pendingAction?.type !== 'chooseDirection';
+          const atFork = res.pendingAction?.type === 'chooseDirection';
+          // A jump draws its branch at a fork: the preview names every stop it can reach instead.
+          const ok = preview.isRandom && preview.reachable.length > 1
+            ? preview.reachable.includes(landed!)
+            : preview.stopsAtFork === atFork && preview.targetId === landed && walked.every((id, i) => preview.path[i] === id);
           if (!ok) wrong.push(`${def.cardId}${reversed ? ' reversed' : ''} from ${from.id}: ${preview.path.join('>')} vs ${walked.join('>')}`);
         }
       }
     }
     expect(wrong.slice(0, 5)).toEqual([]);
+  });
+
+  it('has no preview without the engine, and labels a reversed and a nudged play', async () => {
+    const board = createDefaultBoard('lower-manhattan');
+    const t = makeTable([seat('p1', 5000)], () => board);
+    t.state.boardStore.initBoard();
+    const player = t.state.players[0]!;
+    player.hand = [{ ...CardCatalog.getCardDefinition('swords_3')!, id: 'inst_swords_3_0_1_1' }];
+    const card = player.hand[0]!;
+    expect(computeLandingPreview({ board, player, quote: null }, card, false, 0)).toBeNull();
+    const engine = (await ensureEngineInitialized(t.state))!;
+    const preview = (reversed: boolean, delta: number) => {
+      const quote = engine.quote_command!(sanitizePlayersForWasm(t.state.players), 'p1', buildPlayCommand(card.id, delta, reversed)) as EngineQuote;
+      return computeLandingPreview({ board, player, quote }, card, reversed, delta)!;
+    };
+    expect(preview(true, 0)).toMatchObject({ isBackwards: true, exact: true });
+    expect(preview(true, 0).summaryEn).toContain('🔮 Reversed Mischief · Back ×1.35');
+    const nudged = preview(false, -1);
+    expect(nudged.summaryEn.startsWith('🧭-1 · ')).toBe(true);
+    expect(nudged.steps).toBe(2);
   });
 
   // The pass fee is the engine's own figure (a visitor without a stake pays max(level, 1) × max(base rent, 20),

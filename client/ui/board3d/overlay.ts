@@ -132,19 +132,21 @@ export interface StakeBadge {
  * The small badge over a landmark the local player has a hand in: a stake in an unowned space, a turf
  * chain of two or more it owns or shares, or an evolved monument. Null when none applies.
  */
-export function stakeBadge(space: Space, localId: string, chainSize: number, monument: string | undefined): StakeBadge | null {
+export function stakeBadge(space: Space, localId: string, chainSize: number, monument: string | undefined,
+  chainMultiplier: (size: number) => number = getTurfChainMultiplier): StakeBadge | null {
   const mine = space.ownerId === localId || investors(space).includes(localId);
   const stakeInUnowned = !space.ownerId && investors(space).includes(localId);
   const inMyChain = chainSize >= 2 && mine;
   if (!stakeInUnowned && !inMyChain && !monument) return null;
   if (monument === 'spirit_spire') return { text: '🔮Spire', glow: 'spire' };
   if (monument === 'wealth_monolith') return { text: '💎×1.3', glow: 'monolith' };
-  const mult = getTurfChainMultiplier(chainSize).toFixed(1).replace(/\.0$/, '');
+  // The multiplier the run scores with: the headline and the meta bonus included.
+  const mult = chainMultiplier(chainSize).toFixed(1).replace(/\.0$/, '');
   if (chainSize >= 3) return { text: `👑×${mult}`, glow: null };
   if (chainSize === 2) return { text: `🔗×${mult}`, glow: null };
   const level = poolLevel(space);
-  const grand = space.isGiantLandmark === true || level >= 5 || investors(space).length >= 3;
-  return { text: grand ? '👑' : `★${level}`, glow: null };
+  // The engine marks a giant landmark; the badge reads its mark.
+  return { text: space.isGiantLandmark === true ? '👑' : `★${level}`, glow: null };
 }
 
 /** Chip text of a tile's surreal states: the first state's icon, its stacks, and how many more follow. */
@@ -529,7 +531,7 @@ export class Overlay {
       const chainSize = f.run?.active ? f.run.turfChainSizeBySpaceId[s.id] ?? 0 : 0;
       const monument = f.run?.active ? f.run.evolvedMonumentsBySpaceId[s.id] : undefined;
       const stake = site && f.inputs.pickableSpaceIds.size === 0 && f.inputs.inspectedSpaceId !== s.id
-        ? stakeBadge(s, f.localId, chainSize, monument) : null;
+        ? stakeBadge(s, f.localId, chainSize, monument, (n) => f.run!.getTurfChainMultiplier(n)) : null;
       if (stake && site) {
         const key = `stake:${s.id}`;
         keep.add(key);

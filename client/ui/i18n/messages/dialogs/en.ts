@@ -72,7 +72,7 @@ export default {
   'dialogs.setup.heat': 'Heat {n}',
   'dialogs.setup.heatTitle': 'Heat',
   'dialogs.setup.heatHint': 'Optional rules that make the run harder. Hover one to read it.',
-  'dialogs.setup.heatRate': 'Won in {pct} % of {runs} simulated runs',
+  'dialogs.setup.heatRate': 'Won in {pct} % of {runs} simulated 8-city runs',
   'dialogs.setup.heatRateNone': 'Not measured yet',
   'dialogs.setup.heatClear': 'No heat',
   'dialogs.setup.heatBest': 'Best heat won with this deck: {n}',

@@ -72,7 +72,7 @@ export default {
   'dialogs.setup.heat': 'Calor {n}',
   'dialogs.setup.heatTitle': 'Calor',
   'dialogs.setup.heatHint': 'Reglas opcionales que endurecen la partida. Pasa el cursor para leerlas.',
-  'dialogs.setup.heatRate': 'Ganada en el {pct} % de {runs} partidas simuladas',
+  'dialogs.setup.heatRate': 'Ganada en el {pct} % de {runs} partidas simuladas de 8 ciudades',
   'dialogs.setup.heatRateNone': 'Aún sin medir',
   'dialogs.setup.heatClear': 'Sin calor',
   'dialogs.setup.heatBest': 'Mayor calor ganado con este mazo: {n}',

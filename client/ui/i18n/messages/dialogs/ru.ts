@@ -72,7 +72,7 @@ export default {
   'dialogs.setup.heat': 'Жар {n}',
   'dialogs.setup.heatTitle': 'Жар',
   'dialogs.setup.heatHint': 'Необязательные правила, усложняющие забег. Наведите, чтобы прочитать.',
-  'dialogs.setup.heatRate': 'Победа в {pct} % из {runs} смоделированных забегов',
+  'dialogs.setup.heatRate': 'Победа в {pct} % из {runs} смоделированных забегов по 8 городам',
   'dialogs.setup.heatRateNone': 'Ещё не измерено',
   'dialogs.setup.heatClear': 'Без жара',
   'dialogs.setup.heatBest': 'Наибольший жар, выигранный этой колодой: {n}',

@@ -72,7 +72,7 @@ export default {
   'dialogs.setup.heat': '热度 {n}',
   'dialogs.setup.heatTitle': '热度',
   'dialogs.setup.heatHint': '可选规则，让本局更难。悬停查看说明。',
-  'dialogs.setup.heatRate': '模拟 {runs} 局，胜率 {pct}%',
+  'dialogs.setup.heatRate': '模拟 {runs} 局八城巡回，胜率 {pct}%',
   'dialogs.setup.heatRateNone': '尚未测算',
   'dialogs.setup.heatClear': '无热度',
   'dialogs.setup.heatBest': '此牌组最高通关热度：{n}',

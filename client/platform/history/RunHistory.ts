@@ -6,6 +6,8 @@ import type { HostSaves } from '../meta/RoguelikeMeta';
 export const HISTORY_KEY = 'velmora_run_history_v1';
 export const HISTORY_FILE = 'steam_cloud_history.json';
 export const HISTORY_LIMIT = 100;
+/** The newest runs keep their run file (setup and decisions, about 1 KB per act) for export. */
+export const REPLAY_LIMIT = 10;
 
 export interface RunHistoryEntry {
   seed: string | null;
@@ -19,6 +21,8 @@ export interface RunHistoryEntry {
   relics: string[];
   /** Milliseconds since the Unix epoch when the run ended. */
   date: number;
+  /** The run's file (checked again whenever it is used). */
+  replay?: Record<string, unknown>;
 }
 
 const num = (v: unknown): number | null => (typeof v === 'number' && Number.isFinite(v) ? v : null);
@@ -38,7 +42,7 @@ export function readHistoryEntry(value: unknown): RunHistoryEntry | null {
   return {
     seed, deckId: value.deckId, campaignMode: value.campaignMode, ascensionLevel: asc, actsCleared: acts,
     won: value.won === true, peakNetWorth: peak, dust, relics: value.relics.filter((r): r is string => typeof r === 'string'),
-    date,
+    date, ...(isPlainObject(value.replay) ? { replay: value.replay } : {}),
   };
 }
 
@@ -82,7 +86,10 @@ export class RunHistory {
   append(entry: RunHistoryEntry): void {
     const checked = readHistoryEntry(entry);
     if (!checked) return;
-    this.entries = [...this.entries, checked].slice(-HISTORY_LIMIT);
+    const entries = [...this.entries, checked].slice(-HISTORY_LIMIT);
+    // Older runs drop their file: the history stays small in local storage.
+    this.entries = entries.map((e, i) => (i < entries.length - REPLAY_LIMIT && e.replay ? { ...e, replay: undefined } : e))
+      .map((e) => (e.replay === undefined ? (({ replay: _r, ...rest }) => rest)(e) : e));
     const text = JSON.stringify(this.entries);
     this.storage.set(HISTORY_KEY, text);
     if (this.host) void this.host.write(HISTORY_FILE, text);

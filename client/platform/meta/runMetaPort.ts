@@ -17,6 +17,8 @@ export interface FinishedRunView {
   lastRunDustAwarded: number;
   relics: readonly string[];
   seed?: string | null;
+  /** The run as a file (setup and every decision), kept with the history entry for export. */
+  runFile?(): object;
 }
 
 export function metaBonusesOf(meta: Pick<RoguelikeMeta, 'treeOfLifeRanks' | 'worldWonders'>): MetaBonuses {
@@ -121,6 +123,7 @@ export function createRunSlot(meta: RoguelikeMeta, options: RunSlotOptions = {})
         seed: run.seed ?? null, deckId: run.starterDeckId, campaignMode: run.campaignMode,
         ascensionLevel: run.ascensionLevel, actsCleared: won ? run.actIndex + 1 : run.actIndex, won,
         peakNetWorth: Math.round(run.peakNetWorth), dust: run.lastRunDustAwarded, relics: [...run.relics], date: now(),
+        ...(run.runFile ? { replay: run.runFile() as unknown as Record<string, unknown> } : {}),
       });
     },
     protectSavedRun() {

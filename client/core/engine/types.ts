@@ -107,7 +107,7 @@ export interface EngineLike {
   get_game_data(): unknown;
   set_game_mode?(mode: string): void;
   set_seed?(seed: bigint): void;
-  /** Simulations and replays only: the bots' noise from this seed instead of the operating system. */
+  /** The bots' noise from this seed instead of the operating system (every run seeds it per act and decision). */
   set_bot_noise_seed?(seed: bigint): void;
   send_command(players: unknown[], playerId: string, command: unknown): unknown;
   compute_bot_turn(players: unknown[], playerId: string, persona: string): unknown;

@@ -158,7 +158,7 @@ export interface EngineLike {
   get_game_data(): unknown;
   set_game_mode?(mode: string): void;
   set_seed?(seed: bigint): void;
-  /** Simulations and replays only: the bots' noise from this seed instead of the operating system. */
+  /** The bots' noise from this seed instead of the operating system (every run seeds it per act and decision). */
   set_bot_noise_seed?(seed: bigint): void;
   send_command(players: unknown[], playerId: string, command: unknown): unknown;
   /** What a command would do, on a copy of the table; the table and the seeded stream stay as they were. */

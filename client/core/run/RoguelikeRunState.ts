@@ -9,6 +9,7 @@ import { syncBoardToEngine } from '../engine';
 import type { ActiveHeadline, GameHooks } from '../hooks/GameHooks';
 import { type JournalEntry, JournalError, JOURNAL_VERSION, OUTCOME_KINDS, PROMPT_KINDS, readJournal, SHOP_KINDS } from '../journal/entries';
 import { replayEntries, type ReplayOptions } from '../journal/replay';
+import { buildRunFile, type RunFile } from '../journal/runFile';
 import { seedCardInstanceIds } from '../state/CardCatalog';
 import { GameLifecycle } from '../state/GameLifecycle';
 import type { GameState } from '../state/GameState';
@@ -376,6 +377,11 @@ export class RoguelikeRunStore {
     if (!accepted(result as Awaited<T>)) drop(raw.persistCount !== saves);
     else if (raw.persistCount === saves) save();
     return result;
+  }
+
+  /** The run as a small file: its setup, bonuses and every decision (export, history, replays). */
+  runFile(): RunFile {
+    return buildRunFile(this);
   }
 
   /** The current act (or shop visit) begins here: what a resume rebuilds from. */

@@ -7,6 +7,8 @@ import type { HostSaves } from '../meta/RoguelikeMeta';
 export const HISTORY_KEY = 'velmora_run_history_v1';
 export const HISTORY_FILE = 'steam_cloud_history.json';
 export const HISTORY_LIMIT = 100;
+/** The newest runs keep their run file (setup and decisions, about 1 KB per act) for export. */
+export const REPLAY_LIMIT = 10;
 
 export interface RunHistoryEntry {
   seed: string | null;
@@ -25,6 +27,8 @@ export interface RunHistoryEntry {
   heatModifiers?: string[];
   /** The day of a daily run ("YYYY-MM-DD"); absent for any other run. */
   daily?: string;
+  /** The run's file (checked again whenever it is used). */
+  replay?: Record<string, unknown>;
 }
 
 const num = (v: unknown): number | null => (typeof v === 'number' && Number.isFinite(v) ? v : null);
@@ -49,6 +53,7 @@ export function readHistoryEntry(value: unknown): RunHistoryEntry | null {
     ...(Array.isArray(value.heatModifiers)
       ? { heatModifiers: value.heatModifiers.filter((r): r is string => typeof r === 'string') } : {}),
     ...(typeof value.daily === 'string' ? { daily: value.daily } : {}),
+    ...(isPlainObject(value.replay) ? { replay: value.replay } : {}),
   };
 }
 
@@ -100,7 +105,10 @@ export class RunHistory {
     const checked = readHistoryEntry(entry);
     if (!checked) return;
     // Another tab may have appended meanwhile: its entries stay.
-    this.entries = mergeHistories([...this.entries, checked], this.stored());
+    const entries = mergeHistories([...this.entries, checked], this.stored()).slice(-HISTORY_LIMIT);
+    // Older runs drop their file: the history stays small in local storage.
+    this.entries = entries.map((e, i) => (i < entries.length - REPLAY_LIMIT && e.replay ? { ...e, replay: undefined } : e))
+      .map((e) => (e.replay === undefined ? (({ replay: _r, ...rest }) => rest)(e) : e));
     const text = JSON.stringify(this.entries);
     this.storage.set(HISTORY_KEY, text);
     if (this.host) void this.host.write(HISTORY_FILE, text);

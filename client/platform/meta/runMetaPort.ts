@@ -20,6 +20,8 @@ export interface FinishedRunView {
   heat?: number;
   heatModifiers?: readonly string[];
   dailyDate?: string | null;
+  /** The run as a file (setup and every decision), kept with the history entry for export. */
+  runFile?(): object;
 }
 
 export function metaBonusesOf(meta: Pick<RoguelikeMeta, 'treeOfLifeRanks' | 'worldWonders'>): MetaBonuses {
@@ -126,6 +128,7 @@ export function createRunSlot(meta: RoguelikeMeta, options: RunSlotOptions = {})
         peakNetWorth: Math.round(run.peakNetWorth), dust: run.lastRunDustAwarded, relics: [...run.relics], date: now(),
         ...(run.heat ? { heat: run.heat, heatModifiers: [...(run.heatModifiers ?? [])] } : {}),
         ...(run.dailyDate ? { daily: run.dailyDate } : {}),
+        ...(run.runFile ? { replay: run.runFile() as unknown as Record<string, unknown> } : {}),
       });
     },
     protectSavedRun() {

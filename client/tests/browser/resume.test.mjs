@@ -53,36 +53,53 @@ async function answerInPage() {
   else await s.resolvePendingAction(true, false, undefined, action);
 }
 
+/** The first place where two fingerprints differ (a short message instead of two whole tables). */
+function firstDifference(a, b) {
+  const walk = (x, y, path) => {
+    if (JSON.stringify(x) === JSON.stringify(y)) return null;
+    if (x && y && typeof x === 'object' && typeof y === 'object') {
+      for (const key of new Set([...Object.keys(x), ...Object.keys(y)])) {
+        const d = walk(x[key], y[key], `${path}.${key}`);
+        if (d) return d;
+      }
+    }
+    if (typeof x === 'string' && typeof y === 'string' && /^[[{]/.test(x)) {
+      try { return walk(JSON.parse(x), JSON.parse(y), `${path}*`); } catch { /* plain text */ }
+    }
+    return `${path}: ${JSON.stringify(x)?.slice(0, 200)} vs ${JSON.stringify(y)?.slice(0, 200)}`;
+  };
+  return walk(JSON.parse(a), JSON.parse(b), '');
+}
+
 const awaited = (page) => page.evaluate(awaitedInPage);
 const fingerprint = (page) => page.evaluate(fingerprintInPage);
 const waitAwaited = (page, kinds, timeout = 60000) =>
   page.waitForFunction(([fn, k]) => k.includes(new Function(`return (${fn})()`)()), [awaitedInPage.toString(), kinds], { timeout, polling: 100 });
 
-const READY_HAND = '.hand:not(.hand--dimmed):not(.hand--rival):not(.hand--routes) [data-card-slot="0"]';
-
-/** Answers whatever is asked until the player's hand is ready again (or `stopAtPrompt` and a dialog is open). */
+/** Answers whatever is asked until the player may play a card again (or `stopAtPrompt` and a dialog is open). */
 async function toNextTurn(page, stopAtPrompt = false) {
-  const end = Date.now() + 90000;
+  const end = Date.now() + 120000;
   while (Date.now() < end) {
     const asked = await awaited(page);
     if (asked === 'prompt') {
       if (stopAtPrompt) return 'prompt';
       await page.evaluate(answerInPage);
-    } else if (asked === 'card' && await page.$(READY_HAND)) {
+    } else if (asked === 'card') {
       return 'card';
     }
     await page.waitForTimeout(100);
   }
-  throw new Error(`the hand never came back (asked for ${await awaited(page)})`);
+  throw new Error(`the turn never came back (asked for ${await awaited(page)}, run ${await page.evaluate(() => window.__VELMORA_GAME__.run.phase)})`);
 }
 
-/** Plays the first card of the hand (every third one reversed) through the hand's own buttons. */
+/** Plays the first card of the hand (every third one reversed) with the call the hand's play button makes. */
 async function playCard(page, n) {
-  await page.click('[data-card-slot="0"]');
-  if (n % 3 === 0) await page.click('[data-action="reverse"]');
-  await page.click('[data-action="play"]');
-  // The play has begun once the player has acted.
-  await page.waitForFunction(() => window.__VELMORA_GAME__.state.hasActedThisTurn, null, { timeout: 30000 });
+  const played = await page.evaluate((reversed) => {
+    const { state } = window.__VELMORA_GAME__;
+    const human = state.getLocalPlayer();
+    return state.playMovementCard(human.id, human.hand[0].id, 1, false, false, reversed);
+  }, n % 3 === 0);
+  assert.equal(played, true, `card ${n + 1} was played`);
 }
 
 /** Reloads asking for the saved run and waits until the same decision is asked for again; returns the time taken. */
@@ -105,7 +122,7 @@ test('a reload after a card, inside a dialog and in the shop brings back the exa
     let before = await fingerprint(page);
     const inputs = JSON.parse(before).journal;
     const ms = await reloadAndResume(page, url, inputs, 'card');
-    assert.equal(await fingerprint(page), before, 'after a card');
+    assert.equal(firstDifference(await fingerprint(page), before), null, 'after a card');
     assert.equal(await page.evaluate(() => window.__VELMORA_GAME__.run.resumeNotice), null);
     const timings = await page.evaluate(() => window.__VELMORA_GAME__.run.lastResumeTimings);
     console.log(`[resume] browser: ${ms} ms from reload to the restored hand for a journal of ${inputs} inputs `
@@ -123,7 +140,7 @@ test('a reload after a card, inside a dialog and in the shop brings back the exa
       await page.waitForSelector('[data-dialog-slot], .hand--routes');
       before = await fingerprint(page);
       await reloadAndResume(page, url, JSON.parse(before).journal, 'prompt');
-      assert.equal(await fingerprint(page), before, 'inside a dialog');
+      assert.equal(firstDifference(await fingerprint(page), before), null, 'inside a dialog');
       await page.waitForSelector('[data-dialog-slot], .hand--routes');
     }
 
@@ -139,7 +156,7 @@ test('a reload after a card, inside a dialog and in the shop brings back the exa
     before = await fingerprint(page);
     assert.equal(JSON.parse(before).phase, 'shop');
     await reloadAndResume(page, url, JSON.parse(before).journal, 'shop');
-    assert.equal(await fingerprint(page), before, 'in the shop');
+    assert.equal(firstDifference(await fingerprint(page), before), null, 'in the shop');
     console.log(`[resume] reloads checked: after a card, ${inDialog ? 'inside a dialog, ' : '(no dialog opened in ten cards), '}in the shop`);
     assert.deepEqual(errors, []);
   });

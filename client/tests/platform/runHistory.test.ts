@@ -20,6 +20,13 @@ describe('run history', () => {
     expect(history.entries[0]!.date).toBe(4);
   });
 
+  it('keeps the run file of the newest ten runs only', () => {
+    const history = new RunHistory(memoryStorage({}));
+    for (let d = 1; d <= 12; d++) history.append(entry(d, { replay: { format: 'velmora-run', d } }));
+    expect(history.entries.map((e) => !!e.replay)).toEqual([false, false, ...Array(10).fill(true)]);
+    expect('replay' in history.entries[0]!).toBe(false);
+  });
+
   it('a corrupt stored history reads as empty', () => {
     expect(new RunHistory(memoryStorage({ [HISTORY_KEY]: '[{"date":' })).entries).toEqual([]);
   });

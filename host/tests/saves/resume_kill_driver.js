@@ -38,6 +38,8 @@
   }
 
   async function launch1() {
+    // The cards and the rivals' turns at full speed: the test is about the resume, not the animations.
+    game().flow.delayScale = 0;
     for (var n = 0; n < 3; n++) {
       if (!(await until(function () { return awaited() === 'card'; }, 60000))) throw new Error('no turn for card ' + n);
       var human = game().state.getLocalPlayer();

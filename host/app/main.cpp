@@ -2,10 +2,9 @@
 // "velmora-asset" scheme, and the host commands behind the page's bridge.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "velmora/host/app_config.hpp"
 #include "velmora/host/asset_protocol.hpp"
 #include "velmora/host/commands.hpp"
+#include "velmora/host/file_io.hpp"
 #include "velmora/host/frontend.hpp"
 #include "velmora/host/page_scripts.hpp"
 #include "velmora/host/platform/shell.hpp"
@@ -59,11 +59,11 @@ host::Result<Options> parseOptions(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--run-script" && i + 1 < argc) {
-            std::ifstream file(argv[++i], std::ios::binary);
-            if (!file) {
-                return host::Error{std::string("cannot read run script ") + argv[i]};
+            auto script = host::readFileBytes(argv[++i]);
+            if (!script) {
+                return host::Error{std::string("cannot read run script ") + argv[i] + ": " + script.error()};
             }
-            options.runScript = std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+            options.runScript = std::move(script).value();
         } else if (arg == "--dev-server" && i + 1 < argc) {
             const std::string url = argv[++i];
             if (!host::isDevelopmentBuild()) {

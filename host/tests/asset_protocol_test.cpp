@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "temp_folder.hpp"
 #include "velmora/host/asset_protocol.hpp"
+#include "velmora/host/mapped_file.hpp"
 
 namespace velmora::host {
 namespace {
@@ -145,6 +149,36 @@ TEST_F(HostAssetProtocolTest, FailuresAreAll404) {
         EXPECT_EQ(response.header("access-control-allow-origin"), "*");
         EXPECT_EQ(response.header("content-type"), std::nullopt);
     }
+}
+
+// A pipe, socket or device link planted among the media is a 404 at once; opening the pipe used
+// to wait for a writer and hold the window. A folder reached through a linked parent still serves.
+TEST_F(HostAssetProtocolTest, OnlyRegularFilesAreServed) {
+    ASSERT_EQ(::mkfifo((assets / "pipe.png").c_str(), 0600), 0);
+    const int sock = testing::plantSocket(assets / "sock.png");
+    ASSERT_GE(sock, 0);
+    fs::create_symlink("/dev/zero", assets / "zero.png");
+    for (const char* path : {"/pipe.png", "/sock.png", "/zero.png"}) {
+        EXPECT_EQ(handleAssetRequest({"GET", path}, {assets}).status, 404) << path;
+    }
+    const std::pair<fs::path, std::string_view> refusals[] = {
+        {assets / "pipe.png", "not a regular file (fifo)"},
+        {assets / "sock.png", "not a regular file (socket)"},
+        {"/dev/null", "not a regular file (character device)"},
+        {assets / "folder.png", "Is a directory (os error 21)"},
+        {assets / "link.png", "Too many levels of symbolic links (os error 40)"},
+    };
+    for (const auto& [file, error] : refusals) {
+        const auto mapped = MappedFile::open(file);
+        ASSERT_FALSE(mapped.ok()) << file;
+        EXPECT_EQ(mapped.error(), error) << file;
+    }
+    ::close(sock);
+
+    fs::create_directory_symlink(root.path(), root.path().parent_path() / (root.path().filename().string() + "-link"));
+    const fs::path viaLink = root.path().parent_path() / (root.path().filename().string() + "-link") / "Velmora-Assets";
+    EXPECT_EQ(handleAssetRequest({"GET", "/with%20space.png"}, {viaLink}).bodyBytes(), "spaced");
+    fs::remove(viaLink.parent_path());
 }
 
 TEST_F(HostAssetProtocolTest, OptionsIsAnsweredEvenWithoutAFolder) {

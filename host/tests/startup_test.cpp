@@ -4,6 +4,9 @@
 #include <map>
 #include <thread>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "temp_folder.hpp"
 #include "velmora/host/app_config.hpp"
 #include "velmora/host/save_folder.hpp"
@@ -62,6 +65,35 @@ TEST(HostSteamAppId, FirstFolderWithAUsableFileWins) {
     fs::create_directories(root.path() / "odd" / "steam_appid.txt");
     EXPECT_EQ(lookupSteamAppId({root.path() / "odd", dev}, "steam_appid.txt"), 3100u);
     EXPECT_EQ(lookupSteamAppId({root.path() / "missing"}, "steam_appid.txt"), std::nullopt);
+}
+
+// Whatever is planted at the name, the lookup answers at once: a pipe without a writer or an
+// endless device used to hold start-up (and so the window) forever.
+TEST(HostSteamAppId, OnlyRegularFilesAreRead) {
+    TempFolder root;
+    const fs::path fallback = root.path() / "fallback";
+    writeFile(fallback / "steam_appid.txt", "3100");
+    writeFile(root.path() / "real.txt", "2400");
+    const fs::path fifo = root.path() / "fifo";
+    const fs::path socket = root.path() / "socket";
+    const fs::path endless = root.path() / "endless";
+    const fs::path linked = root.path() / "linked";
+    for (const auto& folder : {fifo, socket, endless, linked}) {
+        fs::create_directories(folder);
+    }
+    ASSERT_EQ(::mkfifo((fifo / "steam_appid.txt").c_str(), 0600), 0);
+    const int sock = testing::plantSocket(socket / "steam_appid.txt");
+    ASSERT_GE(sock, 0);
+    fs::create_symlink("/dev/zero", endless / "steam_appid.txt");
+    fs::create_symlink(root.path() / "real.txt", linked / "steam_appid.txt");  // a link to a file is fine
+
+    const std::pair<fs::path, std::uint32_t> cases[] = {
+        {fifo, 3100u}, {socket, 3100u}, {endless, 3100u}, {linked, 2400u},
+    };
+    for (const auto& [first, id] : cases) {
+        EXPECT_EQ(lookupSteamAppId({first, fallback}, "steam_appid.txt"), id) << first;
+    }
+    ::close(sock);
 }
 
 TEST(HostSteamAppId, LookupFoldersKeepOrderAndSkipUnknownOnes) {

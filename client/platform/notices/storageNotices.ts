@@ -3,7 +3,7 @@
 import { reactive } from 'vue';
 import { parseJson, type GuardedStorage } from '../storage/guardedStorage';
 
-export type UnreadableRecord = 'profile' | 'run' | 'history' | 'game';
+export type UnreadableRecord = 'profile' | 'run' | 'history' | 'game' | 'settings' | 'sound';
 
 export interface StorageNotices {
   /** Records found unreadable in this page, each told once. */

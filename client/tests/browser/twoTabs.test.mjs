@@ -74,26 +74,33 @@ test('two tabs never lose progress and never share the run slot', async () => {
   });
 });
 
-test('an unreadable profile is kept aside and the player is told once', async () => {
+test('an unreadable profile, settings and sound preferences are kept aside and the player is told once', async () => {
   await withPage(async ({ page, url, errors }) => {
     // Planted before the page's scripts run on the first load only: a running page could write its
     // profile over a record planted later.
-    await page.addInitScript((k) => {
+    const planted = { [META_KEY]: '{', velmora_ui_settings_v1: '[true', velmora_audio_prefs_v1: '7' };
+    await page.addInitScript((records) => {
       if (sessionStorage.getItem('planted')) return;
       sessionStorage.setItem('planted', '1');
-      localStorage.setItem(k, '{');
-    }, META_KEY);
+      for (const [key, text] of Object.entries(records)) localStorage.setItem(key, text);
+    }, planted);
     const warnings = [];
     page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
     await page.goto(`${url}?e2e=1`);
     await waitForClient(page);
     const notice = page.getByTestId('storage-notice');
     await notice.waitFor({ timeout: 10000 });
-    assert.match(await notice.innerText(), /Your profile could not be read; a copy was kept/);
-    const copies = await page.evaluate((k) => Object.keys(localStorage).filter((key) => key.startsWith(`${k}.corrupt-`))
-      .map((key) => localStorage.getItem(key)), META_KEY);
-    assert.deepEqual(copies, ['{']);
-    assert.ok(warnings.some((w) => w.startsWith('[RoguelikeMeta]')), warnings.join('\n'));
+    const said = await notice.innerText();
+    for (const line of ['Your profile could not be read; a copy was kept', 'Your settings could not be read; a copy was kept',
+      'Your sound settings could not be read; a copy was kept']) assert.ok(said.includes(line), said);
+    for (const [key, text] of Object.entries(planted)) {
+      const copies = await page.evaluate((k) => Object.keys(localStorage).filter((name) => name.startsWith(`${k}.corrupt-`))
+        .map((name) => localStorage.getItem(name)), key);
+      assert.deepEqual(copies, [text], key);
+    }
+    for (const tag of ['[RoguelikeMeta]', '[Settings]', '[SoundManager]']) {
+      assert.ok(warnings.some((w) => w.startsWith(tag)), `${tag}\n${warnings.join('\n')}`);
+    }
     await page.getByTestId('storage-notice-ok').click();
     assert.equal(await notice.count(), 0);
     await page.reload();

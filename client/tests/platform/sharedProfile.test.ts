@@ -6,7 +6,14 @@ import { META_FILE, META_KEY } from '../../platform/meta/metaRecord';
 import { RUN_SAVE_FILE, RUN_SAVE_KEY } from '../../platform/meta/runSave';
 import { dismissUnreadable, storageNotices } from '../../platform/notices/storageNotices';
 import { IdbStoreImpl } from '../../platform/persistence/IdbStore';
+import type { GuardedStorage } from '../../platform/storage/guardedStorage';
+import { loadSettings, SETTINGS_STORAGE_KEY } from '../../ui/settings/settings';
+import { AUDIO_PREFS_KEY, loadAudioPrefs } from '../../ui/sound/prefs';
 import { fakeHost, memoryStorage, runRecord } from './support';
+
+// The sound preferences read a page storage directly.
+const asPageStorage = (s: GuardedStorage) => ({ getItem: (k: string) => s.get(k), setItem: (k: string, v: string) => { s.set(k, v); },
+  removeItem: (k: string) => s.remove(k) });
 
 afterEach(() => {
   dismissUnreadable();
@@ -112,6 +119,14 @@ describe('unreadable stored records', () => {
       (storage: ReturnType<typeof memoryStorage>) => new RunHistory(storage, null)],
     ['a saved game kept without IndexedDB', 'idb_velmora_auto_save', '{"players":[', 'game',
       (storage: ReturnType<typeof memoryStorage>) => new IdbStoreImpl(() => undefined, storage).get('velmora_auto_save')],
+    ['settings that are not JSON', SETTINGS_STORAGE_KEY, '{"textScale":1', 'settings',
+      (storage: ReturnType<typeof memoryStorage>) => expect(loadSettings(storage).textScale).toBe(100)],
+    ['settings that are a list', SETTINGS_STORAGE_KEY, '[true]', 'settings',
+      (storage: ReturnType<typeof memoryStorage>) => loadSettings(storage)],
+    ['sound preferences that are not JSON', AUDIO_PREFS_KEY, '{"volume":0.', 'sound',
+      (storage: ReturnType<typeof memoryStorage>) => expect(loadAudioPrefs(asPageStorage(storage)).volume).toBe(0.5)],
+    ['sound preferences that are a number', AUDIO_PREFS_KEY, '7', 'sound',
+      (storage: ReturnType<typeof memoryStorage>) => loadAudioPrefs(asPageStorage(storage))],
   ])('%s is kept aside and announced', async (_name, key, text, record, read) => {
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
     const storage = memoryStorage({ [key]: text });
@@ -119,7 +134,7 @@ describe('unreadable stored records', () => {
     const copies = [...storage.data.keys()].filter((k) => k.startsWith(`${key}.corrupt-`));
     expect(copies.map((k) => storage.data.get(k))).toEqual([text]);
     expect(storage.data.has(key)).toBe(false);
-    expect(warn.mock.calls.some((c) => /^\[(RunHistory|IdbStore)\]/.test(String(c[0])))).toBe(true);
+    expect(warn.mock.calls.some((c) => /^\[(RunHistory|IdbStore|Settings|SoundManager)\]/.test(String(c[0])))).toBe(true);
     expect(storageNotices.unreadable).toEqual([record]);
   });
 
@@ -136,6 +151,12 @@ describe('unreadable stored records', () => {
   it('says nothing about records that are simply absent or readable', () => {
     new RoguelikeMeta({ storage: memoryStorage({ [META_KEY]: JSON.stringify({ totalRuns: 3 }) }), host: null });
     new RoguelikeMeta({ storage: memoryStorage(), host: null });
+    // Fields of the wrong type in a readable record quietly keep their defaults.
+    const odd = memoryStorage({ [SETTINGS_STORAGE_KEY]: '{"textScale":120}', [AUDIO_PREFS_KEY]: '{"isMuted":"yes"}' });
+    expect(loadSettings(odd).textScale).toBe(100);
+    expect(loadAudioPrefs(asPageStorage(odd)).isMuted).toBe(false);
+    loadAudioPrefs(null);
     expect(storageNotices.unreadable).toEqual([]);
+    expect(odd.data.size).toBe(2);
   });
 });

@@ -1,6 +1,7 @@
 // Player settings of the play screen, kept with the small records in local storage and applied to the
 // document (classes and CSS variables) so every component follows them without reading this module.
 import { reactive, watch } from 'vue';
+import { readStoredRecord } from '../../platform/notices/storageNotices';
 import { localStore, type GuardedStorage } from '../../platform/storage/guardedStorage';
 
 export type TextScale = 100 | 115 | 130;
@@ -42,17 +43,24 @@ export function defaultSettings(prefersReduced = systemPrefersReducedMotion(), s
   return { reducedMotion: prefersReduced, screenShake: true, textScale: 100, suitMarks: false, animSpeed: 1, liteBoard: softwareGl, hideLandmarks: false, isDevMode: false };
 }
 
+function asRecord(value: unknown): Record<string, unknown> | null {
+  return value !== null && typeof value === 'object' && !Array.isArray(value) ? value as Record<string, unknown> : null;
+}
+
 /** Reads a stored record; unknown or malformed fields keep their defaults. */
 export function parseSettings(raw: string | null, base: UiSettings = defaultSettings()): UiSettings {
   if (!raw) return { ...base };
-  let data: Record<string, unknown>;
+  let parsed: unknown;
   try {
-    const parsed: unknown = JSON.parse(raw);
-    if (!parsed || typeof parsed !== 'object') return { ...base };
-    data = parsed as Record<string, unknown>;
+    parsed = JSON.parse(raw);
   } catch {
     return { ...base };
   }
+  return settingsFromRecord(asRecord(parsed), base);
+}
+
+function settingsFromRecord(data: Record<string, unknown> | null, base: UiSettings): UiSettings {
+  if (!data) return { ...base };
   const bool = (v: unknown, d: boolean) => (typeof v === 'boolean' ? v : d);
   return {
     reducedMotion: bool(data.reducedMotion, base.reducedMotion),
@@ -66,15 +74,15 @@ export function parseSettings(raw: string | null, base: UiSettings = defaultSett
   };
 }
 
-function readStored(): string | null {
-  try {
-    return typeof localStorage === 'undefined' ? null : localStorage.getItem(SETTINGS_STORAGE_KEY);
-  } catch {
-    return null;
-  }
+/**
+ * The stored settings: a record that is not a JSON object is kept aside and announced (the defaults
+ * apply); fields of the wrong type keep their defaults without a word, as a newer page may add some.
+ */
+export function loadSettings(store: GuardedStorage = localStore, base: UiSettings = defaultSettings()): UiSettings {
+  return settingsFromRecord(readStoredRecord(store, SETTINGS_STORAGE_KEY, 'Settings', 'settings', asRecord), base);
 }
 
-export const settings = reactive<UiSettings>(parseSettings(readStored()));
+export const settings = reactive<UiSettings>(loadSettings());
 
 /** Shake is off with reduced motion or when switched off. */
 export function shakeAllowed(s: UiSettings = settings): boolean {

@@ -1,4 +1,6 @@
 // Audio preferences persisted per device. A storage that throws counts as empty.
+import { readStoredRecord } from '../../platform/notices/storageNotices';
+import { guardStorage, type KeyValueStorage } from '../../platform/storage/guardedStorage';
 
 export const AUDIO_PREFS_KEY = 'velmora_audio_prefs_v1';
 
@@ -16,19 +18,21 @@ export function clampVolume(v: unknown): number {
   return Math.min(1, Math.max(0, n));
 }
 
-/** Reads the stored record; fields of the wrong type keep their defaults. */
-export function loadAudioPrefs(storage: Pick<Storage, 'getItem'> | null = safeStorage()): AudioPrefs {
+function asRecord(value: unknown): Record<string, unknown> | null {
+  return value !== null && typeof value === 'object' && !Array.isArray(value) ? value as Record<string, unknown> : null;
+}
+
+/**
+ * Reads the stored record; fields of the wrong type keep their defaults. A record that is not a JSON
+ * object is kept aside and announced before the defaults apply.
+ */
+export function loadAudioPrefs(storage: KeyValueStorage | null = safeStorage()): AudioPrefs {
   const prefs = { ...DEFAULT_AUDIO_PREFS };
-  try {
-    const raw = storage?.getItem(AUDIO_PREFS_KEY);
-    if (!raw) return prefs;
-    const data = JSON.parse(raw) as Record<string, unknown>;
-    if (typeof data.isMuted === 'boolean') prefs.isMuted = data.isMuted;
-    if (typeof data.ambientEnabled === 'boolean') prefs.ambientEnabled = data.ambientEnabled;
-    if (typeof data.volume === 'number' && Number.isFinite(data.volume)) prefs.volume = clampVolume(data.volume);
-  } catch {
-    // unreadable storage or record: defaults
-  }
+  const data = readStoredRecord(guardStorage(() => storage), AUDIO_PREFS_KEY, 'SoundManager', 'sound', asRecord);
+  if (!data) return prefs;
+  if (typeof data.isMuted === 'boolean') prefs.isMuted = data.isMuted;
+  if (typeof data.ambientEnabled === 'boolean') prefs.ambientEnabled = data.ambientEnabled;
+  if (typeof data.volume === 'number' && Number.isFinite(data.volume)) prefs.volume = clampVolume(data.volume);
   return prefs;
 }
 

@@ -1,8 +1,6 @@
 #include "velmora/host/file_io.hpp"
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <system_error>
 
 #include <fcntl.h>
@@ -13,10 +11,6 @@
 
 namespace velmora::host {
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
 
 class Descriptor {
 public:
@@ -57,40 +51,26 @@ const char* fileKind(mode_t mode) noexcept {
 
 }  // namespace
 
-Result<std::string> readFileBytes(const std::filesystem::path& path) {
-    std::error_code code;
-    if (std::filesystem::is_directory(path, code)) {
-        return Error{osErrorCause(std::make_error_code(std::errc::is_a_directory))};
+std::string notRegularFileText(unsigned int mode) {
+    if (S_ISDIR(mode)) {
+        return osErrorCause(std::make_error_code(std::errc::is_a_directory));
     }
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        return Error{osErrorCause({errno, std::system_category()})};
-    }
-    std::string bytes;
-    const auto size = std::filesystem::file_size(path, code);
-    if (!code) {
-        bytes.reserve(static_cast<std::size_t>(size));
-    }
-    char buffer[64 * 1024];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        bytes.append(buffer, got);
-    }
-    if (std::ferror(file.get()) != 0) {
-        return Error{osErrorCause({errno, std::system_category()})};
-    }
-    return bytes;
+    return std::string("not a regular file (") + fileKind(mode) + ")";
 }
 
-Result<std::string> readRegularFileBytes(const std::filesystem::path& path) {
-    // O_NONBLOCK: opening a pipe without a writer would otherwise wait forever.
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+namespace {
+
+// O_NONBLOCK: opening a pipe without a writer would otherwise wait forever; the descriptor's
+// type is checked before any read, so only a regular file is ever read from.
+Result<std::string> readOnlyRegular(const std::filesystem::path& path, int extraFlags) {
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | extraFlags));
     if (fd.get() < 0) {
         const std::error_code cause = lastOsError();
         // A socket cannot be opened at all (ENXIO); name what is there instead of the bare cause.
         struct stat there {};
-        if (::lstat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode) && !S_ISDIR(there.st_mode)) {
-            return Error{std::string("not a regular file (") + fileKind(there.st_mode) + ")"};
+        const int found = (extraFlags & O_NOFOLLOW) != 0 ? ::lstat(path.c_str(), &there) : ::stat(path.c_str(), &there);
+        if (found == 0 && !S_ISREG(there.st_mode) && !S_ISDIR(there.st_mode)) {
+            return Error{notRegularFileText(there.st_mode)};
         }
         return Error{osErrorCause(cause)};
     }
@@ -98,11 +78,8 @@ Result<std::string> readRegularFileBytes(const std::filesystem::path& path) {
     if (::fstat(fd.get(), &info) != 0) {
         return Error{osErrorCause(lastOsError())};
     }
-    if (S_ISDIR(info.st_mode)) {
-        return Error{osErrorCause(std::make_error_code(std::errc::is_a_directory))};
-    }
     if (!S_ISREG(info.st_mode)) {
-        return Error{std::string("not a regular file (") + fileKind(info.st_mode) + ")"};
+        return Error{notRegularFileText(info.st_mode)};
     }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -121,6 +98,14 @@ Result<std::string> readRegularFileBytes(const std::filesystem::path& path) {
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     return bytes;
+}
+
+}  // namespace
+
+Result<std::string> readFileBytes(const std::filesystem::path& path) { return readOnlyRegular(path, 0); }
+
+Result<std::string> readRegularFileBytes(const std::filesystem::path& path) {
+    return readOnlyRegular(path, O_NOFOLLOW);
 }
 
 }  // namespace velmora::host

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "velmora/host/file_io.hpp"
 #include "velmora/host/text.hpp"
 
 namespace velmora::host {
@@ -27,7 +28,13 @@ Result<std::shared_ptr<const MappedFile>> MappedFile::open(const std::filesystem
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused just below.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
-        return Error{lastCause()};
+        const std::string cause = lastCause();
+        // A socket cannot be opened at all; name what is there instead of the bare cause.
+        struct stat there {};
+        if (::lstat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode) && !S_ISLNK(there.st_mode)) {
+            return Error{notRegularFileText(there.st_mode)};
+        }
+        return Error{cause};
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
@@ -37,7 +44,7 @@ Result<std::shared_ptr<const MappedFile>> MappedFile::open(const std::filesystem
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Error{osErrorCause(std::make_error_code(std::errc::invalid_argument))};
+        return Error{notRegularFileText(info.st_mode)};
     }
     const auto size = static_cast<std::size_t>(info.st_size);
     void* data = nullptr;

@@ -4,6 +4,8 @@ export default {
   'platform.run_unreadable': 'No se pudo leer tu partida guardada; se guardó una copia',
   'platform.history_unreadable': 'No se pudo leer tu historial de partidas; se guardó una copia',
   'platform.game_unreadable': 'No se pudo leer tu juego guardado; se guardó una copia',
+  'platform.settings_unreadable': 'No se pudo leer tu configuración; se guardó una copia',
+  'platform.sound_unreadable': 'No se pudo leer tu configuración de sonido; se guardó una copia',
   'platform.notice_ok': 'Vale',
   'platform.run_elsewhere_title': 'Velmora está abierto en otra pestaña',
   'platform.run_elsewhere_body': 'Esa pestaña guarda tu partida, así que nada de lo que ganes allí se pierde. Cierra esta pestaña o juega aquí: la otra pestaña se pausa y esta continúa tu partida guardada.',

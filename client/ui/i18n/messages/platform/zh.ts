@@ -4,6 +4,8 @@ export default {
   'platform.run_unreadable': '无法读取你保存的对局；已保留一份副本',
   'platform.history_unreadable': '无法读取你的对局记录；已保留一份副本',
   'platform.game_unreadable': '无法读取你保存的游戏；已保留一份副本',
+  'platform.settings_unreadable': '无法读取你的设置；已保留一份副本',
+  'platform.sound_unreadable': '无法读取你的声音设置；已保留一份副本',
   'platform.notice_ok': '好的',
   'platform.run_elsewhere_title': 'Velmora 已在另一个标签页中打开',
   'platform.run_elsewhere_body': '你的对局由那个标签页保管，在那里获得的进度不会丢失。关闭此标签页，或在这里继续：另一个标签页会暂停，此页将继续你保存的对局。',

@@ -2,11 +2,7 @@
 // why and how much, so a loss during the rivals' turns is never a bare "-$287".
 import { type ShallowRef, shallowRef } from 'vue';
 import type { GameCommand } from '../engine/types';
-import type { GameFlowDelegates } from '../state/collaborators';
 import type { GameState } from '../state/GameState';
-
-type Pick = NonNullable<GameFlowDelegates['pickText']>;
-const english: Pick = (_zh, en) => en;
 
 export type MoneyReason = 'card' | 'landing' | 'tax' | 'yield' | 'wealth_tax' | 'event' | 'visit_fee' | 'invest' | 'redeem'
   | 'takeover' | 'short_attack' | 'purchase' | 'upgrade' | 'bid' | 'toll' | 'plinko' | 'turn' | 'other';
@@ -105,30 +101,4 @@ export function noteMoneyChanges(state: GameState, command: GameCommand | null, 
   const ref = logRef(state);
   const kept = ref.value.filter((e) => e.epoch === state.sessionEpoch);
   ref.value = [...added.reverse(), ...kept].slice(0, MONEY_LOG_LIMIT);
-}
-
-const REASON_TEXTS: Record<MoneyReason, [string, string, string, string]> = {
-  card: ['卡牌', 'card', 'карта', 'carta'],
-  landing: ['落地', 'landing', 'остановка', 'parada'],
-  tax: ['税', 'tax', 'налог', 'impuesto'],
-  yield: ['收益', 'yield', 'доход', 'rendimiento'],
-  wealth_tax: ['财富税', 'wealth tax', 'налог на богатство', 'impuesto a la riqueza'],
-  event: ['事件', 'event', 'событие', 'evento'],
-  visit_fee: ['路过费', 'pass fee', 'плата за проход', 'tarifa de paso'],
-  invest: ['投资', 'investment', 'вложение', 'inversión'],
-  redeem: ['兑现', 'cash-out', 'вывод', 'cobro'],
-  takeover: ['收购', 'takeover', 'поглощение', 'toma'],
-  short_attack: ['突袭', 'raid', 'набег', 'asalto'],
-  purchase: ['购买', 'purchase', 'покупка', 'compra'],
-  upgrade: ['升级', 'upgrade', 'улучшение', 'mejora'],
-  bid: ['竞价', 'bid', 'ставка', 'puja'],
-  toll: ['过路费', 'toll', 'пошлина', 'peaje'],
-  plinko: ['弹珠', 'plinko', 'плинко', 'plinko'],
-  turn: ['回合', 'turn', 'ход', 'turno'],
-  other: ['其他', 'other', 'прочее', 'otro'],
-};
-
-export function moneyReasonLabel(reason: MoneyReason, pick: Pick = english): string {
-  const [zh, en, ru, es] = REASON_TEXTS[reason];
-  return pick(zh, en, ru, es);
 }

@@ -3,7 +3,7 @@
 import { describe, expect, it } from 'vitest';
 import { ensureEngineInitialized, handleWasmCommandResult, syncBoardToEngine, WasmBridge } from '../../core/engine';
 import type { CommandResult, GameCommand } from '../../core/engine/types';
-import { moneyLogOf, moneyReasonLabel } from '../../core/economy/moneyLog';
+import { moneyLogOf } from '../../core/economy/moneyLog';
 import { bot, human, makeTable } from '../state/fixtures';
 
 describe('money log', () => {
@@ -18,11 +18,11 @@ describe('money log', () => {
     const result = WasmBridge.dispatchWasmCommand(t.state, 'b1', command) as CommandResult;
     handleWasmCommandResult(t.state, result, 'b1', command);
     // max(2 × 40, 2870 / 10) = 287: 191 and 95 to the holders, the rounding dust to the bank.
-    const rows = moneyLogOf(t.state).map((e) => [e.playerId, e.amount, moneyReasonLabel(e.reason), e.spaceName, e.actorId]);
+    const rows = moneyLogOf(t.state).map((e) => [e.playerId, e.amount, e.reason, e.spaceName, e.actorId]);
     expect(rows).toEqual(expect.arrayContaining([
-      ['b1', -287, 'pass fee', 'Wall St', 'b1'],
-      ['p1', 191, 'pass fee', 'Wall St', 'b1'],
-      ['b2', 95, 'pass fee', 'Wall St', 'b1'],
+      ['b1', -287, 'visit_fee', 'Wall St', 'b1'],
+      ['p1', 191, 'visit_fee', 'Wall St', 'b1'],
+      ['b2', 95, 'visit_fee', 'Wall St', 'b1'],
     ]));
     expect(rows).toHaveLength(3);
     // A new act starts a new log.

@@ -69,4 +69,7 @@ export default {
   "play.tips_dismiss": "Dismiss quick tips",
   "play.recenter": "Recentre",
   "play.tip_routes": "🔀 Crossroads: each card is a route (A, B…). Its label on the card and the board shows where you would stop; click the card to go.",
+  "play.bail_paid": "⚖️ Paid 1 Tarot card to post bail — free to move next!",
+  "play.reversed_hint": "Reversed: every step of this card goes backwards",
+  "play.start_failed": "The game could not start: ",
 } satisfies Record<string, string>;

@@ -69,4 +69,7 @@ export default {
   "play.tips_dismiss": "Ocultar consejos",
   "play.recenter": "Centrar",
   "play.tip_routes": "🔀 Bifurcación: cada carta es una ruta (A, B…). Su etiqueta en la carta y en el tablero muestra dónde pararías; pulsa la carta para ir.",
+  "play.bail_paid": "⚖️ Pagaste 1 carta de Tarot de fianza: ¡libre para moverte!",
+  "play.reversed_hint": "Invertida: cada paso de esta carta va hacia atrás",
+  "play.start_failed": "El juego no pudo iniciarse: ",
 } satisfies Record<string, string>;

@@ -69,4 +69,7 @@ export default {
   "play.tips_dismiss": "Скрыть подсказки",
   "play.recenter": "К себе",
   "play.tip_routes": "🔀 Развилка: каждая карта — маршрут (A, B…). Подпись на карте и на поле показывает, где вы остановитесь; нажмите карту, чтобы пойти.",
+  "play.bail_paid": "⚖️ Залог — 1 карта Таро: в следующий ход можно идти!",
+  "play.reversed_hint": "Перевёрнута: каждый шаг карты — назад",
+  "play.start_failed": "Игра не запустилась: ",
 } satisfies Record<string, string>;

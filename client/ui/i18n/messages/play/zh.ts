@@ -69,4 +69,7 @@ export default {
   "play.tips_dismiss": "关闭快速提示",
   "play.recenter": "回到中心",
   "play.tip_routes": "🔀 岔路口：每张牌代表一条路线（A、B…）。牌面和棋盘上的标签显示你将停在哪里；点击卡牌出发。",
+  "play.bail_paid": "⚖️ 支付 1 张塔罗牌保释 — 下回合可自由行动！",
+  "play.reversed_hint": "逆位：每一步都向后走",
+  "play.start_failed": "游戏无法启动：",
 } satisfies Record<string, string>;

@@ -73,7 +73,8 @@ echo "[test] generated media folder"
 run_node_tests assets --test-concurrency=1 tests/assets/
 
 echo "[test] browser suites (Chromium)"
-run_node_tests browser client/tests/browser/
+# At most two pages at once: software-GL pages starved of cores animate too slowly for their waits.
+run_node_tests browser --test-concurrency=2 client/tests/browser/
 
 echo "[test] headless act soak (100 acts, real engine)"
 rm -f build/test-results/soak.json

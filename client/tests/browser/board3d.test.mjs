@@ -116,7 +116,7 @@ test('3D board: first frame, hops in path order before the landing, inspector an
     });
     const played = await playWalkingCard(page);
     assert.ok(WALKERS.includes(played), `the seeded hand holds a walking card (${played})`);
-    await page.waitForFunction(() => window.__hopLog.some(([k]) => k === 'done'), null, { timeout: 60000 });
+    await page.waitForFunction(() => window.__hopLog.some(([k]) => k === 'done'), null, { timeout: 120000 });
     const { log, path } = await page.evaluate(() => {
       const move = window.__VELMORA_BOARD3D__.game.actionQueue.history.filter((a) => a.type === 'MOVE' && a.playerId === 'p1').at(-1);
       return { log: window.__hopLog, path: move?.payload?.path ?? [] };

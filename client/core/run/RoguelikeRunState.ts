@@ -274,7 +274,7 @@ export class RoguelikeRunStore {
   }
 
   private texts(state: GameState) {
-    return runTexts(state.hooks.view.pickText);
+    return runTexts(state.hooks.view.text, state.hooks.view.pickText);
   }
 
   /** The hooks of the table (plug-in rules and presentation). */

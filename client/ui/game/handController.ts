@@ -3,7 +3,7 @@
 import { computed, reactive } from 'vue';
 import type { CardInstance, PendingAction } from '../../core/state/types';
 import { isPathPrompt, localPrompt, routeCards, type RouteCard } from '../hand/handLogic';
-import { pickText } from '../i18n';
+import { translate } from '../i18n';
 import { soundManager } from '../sound';
 import { vfxStore } from '../vfx/vfxStore';
 import type { PlaySession } from './session';
@@ -109,8 +109,7 @@ export function createHandController(session: PlaySession) {
     delete local.reversed[card.id];
     run.clearHoveredCardPreview();
     if (jailPlayOf(state, localId.value, card, reversed) === 'bail') {
-      showToast(pickText('⚖️ 支付 1 张塔罗牌保释 — 下回合可自由行动！', '⚖️ Paid 1 Tarot card to post bail — free to move next!',
-        '⚖️ Залог — 1 карта Таро: в следующий ход можно идти!', '⚖️ Pagaste 1 carta de Tarot de fianza: ¡libre para moverte!'));
+      showToast(translate('hand_bail_paid'));
     }
     local.flyingCard = { card, reversed, from: origin, key: Date.now() };
     local.playing = true;

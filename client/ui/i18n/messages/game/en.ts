@@ -58,4 +58,7 @@ export default {
   "space_crossroads_east": "East Crossroads",
   "space_crossroads_south": "South Crossroads",
   "space_event_title": "Street Event",
+  "hand_bail_paid": "⚖️ Paid 1 Tarot card to post bail — free to move next!",
+  "hand_reversed_rule": "Reversed: every step of this card goes backwards",
+  "play_start_failed": "The game could not start: {reason}",
 } satisfies Record<string, string>;

@@ -58,4 +58,7 @@ export default {
   "space_crossroads_east": "Cruce este",
   "space_crossroads_south": "Cruce sur",
   "space_event_title": "Evento callejero",
+  "hand_bail_paid": "⚖️ Pagaste 1 carta de Tarot de fianza: ¡libre para moverte!",
+  "hand_reversed_rule": "Invertida: cada paso de esta carta va hacia atrás",
+  "play_start_failed": "El juego no pudo iniciarse: {reason}",
 } satisfies Record<string, string>;

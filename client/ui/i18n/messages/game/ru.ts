@@ -58,4 +58,7 @@ export default {
   "space_crossroads_east": "Восточный перекрёсток",
   "space_crossroads_south": "Южный перекрёсток",
   "space_event_title": "Уличное событие",
+  "hand_bail_paid": "⚖️ Залог — 1 карта Таро: в следующий ход можно идти!",
+  "hand_reversed_rule": "Перевёрнута: каждый шаг карты — назад",
+  "play_start_failed": "Игра не запустилась: {reason}",
 } satisfies Record<string, string>;

@@ -58,4 +58,7 @@ export default {
   "space_crossroads_east": "东枢纽",
   "space_crossroads_south": "南枢纽",
   "space_event_title": "街区事件",
+  "hand_bail_paid": "⚖️ 支付 1 张塔罗牌保释 — 下回合可自由行动！",
+  "hand_reversed_rule": "逆位：每一步都向后走",
+  "play_start_failed": "游戏无法启动：{reason}",
 } satisfies Record<string, string>;

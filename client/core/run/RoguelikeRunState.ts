@@ -751,7 +751,8 @@ export class RoguelikeRunStore {
     if (!human) return null;
     // The engine quotes the very command the play would send; the raw records spare the proxies.
     const quote = quoteFor(state, human.id, buildPlayCommand(card.id, delta, reversed));
-    return computeLandingPreview({ board: toRaw(state.board), player: toRaw(human), localizeSpaceName: state.hooks.view.localizeSpaceName, quote },
+    return computeLandingPreview({ board: toRaw(state.board), player: toRaw(human), localizeSpaceName: state.hooks.view.localizeSpaceName,
+      text: state.hooks.view.text, quote },
       card, reversed, delta);
   }
 

@@ -1,4 +1,5 @@
 // Where a card would take the human: walked on the client's board before the card is played.
+import { type TextPort, textPortOf } from '../state/textPort';
 import type { Space } from '../board/types';
 import { holdsSpace, stakeEntries } from '../economy/stakes';
 import { formatAmount } from '../engine/texts';
@@ -21,8 +22,8 @@ export interface LandingPreview {
   ownerStatus: PreviewOwnerStatus;
   estimatedToll: number;
   price: number;
-  summaryEn: string;
-  summaryZh: string;
+  /** What the landing does, in the page language. */
+  summary: string;
   delta: number;
   reversed: boolean;
   /** Every space the play can end on (one unless a draw decides). */
@@ -66,6 +67,8 @@ export interface PreviewContext {
   board: readonly Space[];
   player: ClientPlayer;
   localizeSpaceName?: (name: string) => string;
+  /** The page dictionary (the fallback one without it). */
+  text?: TextPort;
   /** The engine's quote of this very play; when present every figure is the engine's. */
   quote?: EngineQuote | null;
 }
@@ -123,9 +126,9 @@ function walkOnClient(board: readonly Space[], byId: Map<string, Space>, player:
 }
 
 /** One line of exactly what the play does: where it ends and what it does to the player's cash. */
-export function previewLine(p: LandingPreview, pick: (zh: string, en: string, ru?: string, es?: string) => string): string {
+export function previewLine(p: LandingPreview, text?: TextPort): string {
   const where = p.isRandom && p.reachable.length > 1
-    ? pick(`${p.reachable.length} 个可能落点`, `${p.reachable.length} possible stops`, `${p.reachable.length} возможных остановок`, `${p.reachable.length} paradas posibles`)
+    ? textPortOf(text)('preview.possible_stops', { n: p.reachable.length })
     : p.targetName;
   const signed = (n: number) => `${n < 0 ? '-' : '+'}$${formatAmount(Math.abs(n))}`;
   const cash = !p.exact || (p.moneyMin === 0 && p.moneyMax === 0) ? ''
@@ -166,27 +169,27 @@ export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, r
     }
   }
 
-  let en: string;
-  let zh: string;
-  if (random && walk.reachable.length > 1) { en = `🎲 ${walk.reachable.length} possible stops`; zh = `🎲 ${walk.reachable.length} 个可能落点`; }
-  else if (stride.random) { en = `🎲 Random ${steps} Steps`; zh = `🎲 随机 ${steps} 步`; }
-  else if (stopsAtFork) { en = `🔀 ${path.length - 1} ➔ Crossroads Fork`; zh = `🔀 ${path.length - 1} ➔ 岔路口`; }
-  else if (reversed) { en = '🔮 Reversed Mischief · Back ×1.35'; zh = '🔮 逆位恶作剧 · 后退 ×1.35'; }
-  else if (target.type === 'start') { en = '🏁 Land on Start · Double Bonus!'; zh = '🏁 停在起点 · 双倍奖励！'; }
-  else if (target.type === 'crossroads') { en = '🚇 Golden Hub · Jackpot'; zh = '🚇 黄金枢纽 · 奖池'; }
-  else if (ownerStatus === 'mine') { en = '⬆️ Your Turf · Upgrade'; zh = '⬆️ 你的地盘 · 升级'; }
-  else if (ownerStatus === 'boss' && toll > 0) { en = `⚠️ Rival Turf · Pass fee -${formatAmount(toll)}`; zh = `⚠️ 对手地盘 · 路过费 -${formatAmount(toll)}`; }
-  else if (ownerStatus === 'boss') { en = '⚠️ Rival Turf'; zh = '⚠️ 对手地盘'; }
-  else if (ownerStatus === 'free') { en = `🏛️ Claim Turf · ${formatAmount(price)}`; zh = `🏛️ 抢占地盘 · ${formatAmount(price)}`; }
-  else { en = `📍 ${shortName(name)}`; zh = `📍 ${shortName(name)}`; }
-  if (passesStart) { en += ' · 🏁Pass Start'; zh += ' · 🏁经过起点'; }
-  if (delta > 0) { en = `🧭+1 · ${en}`; zh = `🧭+1 · ${zh}`; }
-  if (delta < 0) { en = `🧭-1 · ${en}`; zh = `🧭-1 · ${zh}`; }
+  const t = textPortOf(ctx.text);
+  let summary: string;
+  if (random && walk.reachable.length > 1) summary = t('preview.random_stops', { n: walk.reachable.length });
+  else if (stride.random) summary = t('preview.random_steps', { n: steps });
+  else if (stopsAtFork) summary = t('preview.fork', { n: path.length - 1 });
+  else if (reversed) summary = t('preview.reversed');
+  else if (target.type === 'start') summary = t('preview.start');
+  else if (target.type === 'crossroads') summary = t('preview.hub');
+  else if (ownerStatus === 'mine') summary = t('preview.mine');
+  else if (ownerStatus === 'boss' && toll > 0) summary = t('preview.rival_fee', { fee: formatAmount(toll) });
+  else if (ownerStatus === 'boss') summary = t('preview.rival');
+  else if (ownerStatus === 'free') summary = t('preview.claim', { price: formatAmount(price) });
+  else summary = `📍 ${shortName(name)}`;
+  if (passesStart) summary += t('preview.pass_start');
+  if (delta > 0) summary = `🧭+1 · ${summary}`;
+  if (delta < 0) summary = `🧭-1 · ${summary}`;
 
   return {
     cardId: card.cardId, targetId: current, path, steps, isBackwards: backwards, isRandom: random,
     stopsAtFork, passesStart, targetName: shortName(name), ownerStatus, estimatedToll: toll, price,
-    summaryEn: en, summaryZh: zh, delta, reversed, reachable: walk.reachable, exact: quoted !== null,
+    summary, delta, reversed, reachable: walk.reachable, exact: quoted !== null,
     moneyMin: quoted ? ctx.quote!.moneyMin : 0, moneyMax: quoted ? ctx.quote!.moneyMax : 0,
     dialogType: quoted && !random ? ctx.quote!.outcomes[0]?.dialog?.type ?? null : null,
   };

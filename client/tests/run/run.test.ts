@@ -246,13 +246,13 @@ describe('landing preview', () => {
 
     const back = run.computeLandingPreview(state, walk3, true, 0)!;
     expect(back.isBackwards).toBe(true);
-    expect(back.summaryEn).toContain('🔮 Reversed Mischief · Back ×1.35');
+    expect(back.summary).toContain('🔮 Reversed Mischief · Back ×1.35');
     for (let i = 1; i < back.path.length; i++) expect(byId.get(back.path[i]!)!.nextNodes).toContain(back.path[i - 1]);
 
     const nudged = run.computeLandingPreview(state, card('w1', [{ type: 'Walk', value: 1 }]), false, -1)!;
     expect(nudged.steps).toBe(1);
-    expect(nudged.summaryEn.startsWith('🧭-1 · ')).toBe(true);
-    expect(run.computeLandingPreview(state, card('r', [{ type: 'WalkRandom', min: 1, max: 4 }]), false, 0)!.summaryEn)
+    expect(nudged.summary.startsWith('🧭-1 · ')).toBe(true);
+    expect(run.computeLandingPreview(state, card('r', [{ type: 'WalkRandom', min: 1, max: 4 }]), false, 0)!.summary)
       .toBe('🎲 Random 4 Steps');
     void human;
   });
@@ -266,7 +266,7 @@ describe('landing preview', () => {
     const board = ringBoard(); // start → a → b → c → hub → {start, a}
     const preview = computeLandingPreview({ board, player: seat('p1') }, card('x6', [{ type, value: 6 }]), false, 0)!;
     expect(preview).toMatchObject({
-      path: ['start', 'a', 'b', 'c', 'hub'], targetId: 'hub', stopsAtFork: true, summaryEn: '🔀 4 ➔ Crossroads Fork',
+      path: ['start', 'a', 'b', 'c', 'hub'], targetId: 'hub', stopsAtFork: true, summary: '🔀 4 ➔ Crossroads Fork',
     });
   });
 
@@ -279,9 +279,9 @@ describe('landing preview', () => {
     const player = { ...seat('p1'), position: 'y', visualPosition: 'y' };
     const around = computeLandingPreview({ board, player }, card('j3', [{ type: 'Jump', value: 3 }]), false, 0)!;
     expect(around).toMatchObject({ path: ['y', 'start', 'x', 'y'], stopsAtFork: false, passesStart: true });
-    expect(around.summaryEn.endsWith(' · 🏁Pass Start')).toBe(true);
+    expect(around.summary.endsWith(' · 🏁Pass Start')).toBe(true);
     const onStart = computeLandingPreview({ board, player }, card('j1', [{ type: 'Jump', value: 1 }]), false, 0)!;
-    expect(onStart.summaryEn).toBe('🏁 Land on Start · Double Bonus!');
+    expect(onStart.summary).toBe('🏁 Land on Start · Double Bonus!');
   });
 
   it('lands where the engine walks every fixed-stride card on the first board, or stops at the fork it meets', async () => {
@@ -337,15 +337,15 @@ describe('landing preview', () => {
       return computeLandingPreview({ board: t.state.board, player, quote }, player.hand[0]!, false, 0)!;
     };
     expect(preview()).toMatchObject({ ownerStatus: 'free', targetId: target.id, exact: true });
-    expect(preview().summaryEn).toBe(`🏛️ Claim Turf · ${Math.max(100, target.price)}`);
+    expect(preview().summary).toBe(`🏛️ Claim Turf · ${Math.max(100, target.price)}`);
     target.investorShares = { b1: 400 };
     target.investmentPool = 400;
     const base = Math.max(1, target.level) * Math.max(target.baseRent, 20);
     expect(preview()).toMatchObject({ ownerStatus: 'boss', estimatedToll: Math.min(1500, Math.max(base, 40)) });
     target.investmentPool = 20000;
-    expect(preview().summaryEn).toBe('⚠️ Rival Turf · Pass fee -1,500');
+    expect(preview().summary).toBe('⚠️ Rival Turf · Pass fee -1,500');
     target.investorShares = { p1: 10 };
-    expect(preview().summaryEn).toBe('⬆️ Your Turf · Upgrade');
+    expect(preview().summary).toBe('⬆️ Your Turf · Upgrade');
   });
 
   it('shows the spaces a teleport may reach instead of guessing one', async () => {
@@ -360,8 +360,8 @@ describe('landing preview', () => {
     const p = computeLandingPreview({ board: t.state.board, player, quote }, player.hand[0]!, false, 0)!;
     expect(p.isRandom).toBe(true);
     expect(p.reachable.length).toBeGreaterThan(1);
-    expect(p.summaryEn).toBe(`🎲 ${p.reachable.length} possible stops`);
-    expect(p.summaryEn).not.toContain('Crossroads Fork');
+    expect(p.summary).toBe(`🎲 ${p.reachable.length} possible stops`);
+    expect(p.summary).not.toContain('Crossroads Fork');
   });
 });
 

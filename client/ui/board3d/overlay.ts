@@ -6,7 +6,7 @@ import type { Space } from '../../core/board/types';
 import type { RoguelikeRunStore } from '../../core/run/RoguelikeRunState';
 import type { GameState } from '../../core/state/GameState';
 import type { PendingAction } from '../../core/state/types';
-import { pickText, translate } from '../i18n';
+import { translate } from '../i18n';
 import { playerName } from '../hud/runTexts';
 import { routeLetter } from '../hand/handLogic';
 import { pick4 } from '../hud/glossary';
@@ -666,7 +666,7 @@ export class Overlay {
     a.y = 1.0 + 0.1 * Math.abs(Math.sin(3 * f.time));
     a.maxY = handTop(this.root) - 6;
     const world = f.run?.surrealWorld as SurrealWorld | null | undefined;
-    const text = previewChipText(pickText(preview.summaryZh, preview.summaryEn), cascadePreview(world, preview, f.localId).chainLength);
+    const text = previewChipText(preview.summary, cascadePreview(world, preview, f.localId).chainLength);
     a.el.classList.toggle('is-reversed', preview.reversed);
     if (a.el.textContent !== text) a.el.textContent = text;
   }

@@ -57,6 +57,7 @@ export default defineConfig({
     include: ['tests/**/*.test.ts', 'core/**/*.test.ts', 'platform/**/*.test.ts'],
     exclude: ['tests/browser/**', 'tests/soak/**', 'node_modules/**'],
     environment: 'node',
+    setupFiles: ['tests/setup/englishText.ts'],
     testTimeout: 30000,
     hookTimeout: 30000,
   },

@@ -58,7 +58,7 @@ function absorbPayment(space: Space, playerId: string, cost: number): void {
 /** Logs the empire milestone when the human's stars reach a multiple of three. */
 export function checkStarMilestone(state: GameState, player: ClientPlayer): void {
   if (player.isBot || player.stars <= 0 || player.stars % 3 !== 0) return;
-  state.addLog('log_system', { msg: economyTexts(state.hooks.view.pickText).starMilestone(player.stars) });
+  state.addLog('log_system', { msg: economyTexts(state.hooks.view.text).starMilestone(player.stars) });
 }
 
 /** Hooks given directly (tests); by default the table's hook surface answers `playCoinSound` and `now`. */
@@ -94,7 +94,7 @@ export function upgradeLandmark(state: GameState, playerId: string, topologyId: 
   state.addLog('log_upgraded_property', { player: player.name, space: spaceName, level: newLevel });
   state.actionQueue.push({
     type: 'SYSTEM_MSG', playerId,
-    description: economyTexts(state.hooks.view.pickText).upgradedMessage(player.name, spaceName, newLevel),
+    description: economyTexts(state.hooks.view.text).upgradedMessage(player.name, spaceName, newLevel),
   });
   state.sync();
   return true;

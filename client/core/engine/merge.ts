@@ -289,7 +289,7 @@ function samePrompt(last: QueuedAction | undefined, action: PendingAction): bool
 export function handleWasmCommandResult(state: GameState, result: CommandResult, playerId: string,
   command: GameCommand | null = null): void {
   const res = result as Raw;
-  const texts = mergeTexts(state.hooks.view.pickText);
+  const texts = mergeTexts(state.hooks.view.text);
   const queue = state.actionQueue;
 
   // 1–2. What the table looked like before.

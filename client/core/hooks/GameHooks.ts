@@ -134,7 +134,9 @@ export interface GameHooks {
   // ---- presentation ----
   /** A floating text over the board (effects layer). */
   floatText?(text: string, options?: FloatTextOptions): void;
-  /** Picks the text of the current language from (Chinese, English, Russian, Spanish). */
+  /** A dictionary key's text in the page language, its params filled. Unregistered: the fallback dictionary. */
+  text?(key: string, params?: Record<string, string | number>): string;
+  /** Picks the page language's side of a record that carries its own Chinese and English fields. */
   pickText?(zh: string, en: string, ru?: string, es?: string): string;
   /** Display name of a space (names may be localisation keys). */
   localizeSpaceName?(name: string): string;

@@ -374,7 +374,7 @@ export class InteractionSystem {
     const moneyBefore = owner.money;
     const shieldsBefore = owner.shields;
     const buff = getActiveDailyBuff(owner, this.now(state));
-    const texts = interactionTexts(state.hooks.view.pickText);
+    const texts = interactionTexts(state.hooks.view.text);
     const out: Outcome = { invested: 0, payout: 0, rebate: 0, deferred: [] };
     const listed = (r: CommandResult | null) => {
       const list = (r?.mutatedSpaces ?? (r as Record<string, unknown> | null)?.mutated_spaces) as Space[] | null | undefined;

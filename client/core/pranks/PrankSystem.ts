@@ -56,7 +56,7 @@ export class PrankSystem {
   // ---- helpers ------------------------------------------------------------------------------------
 
   private texts(state: GameState) {
-    return prankTexts(presentation(state).pickText);
+    return prankTexts(presentation(state).text);
   }
 
   private spaceName(state: GameState, space: Space | undefined): string {

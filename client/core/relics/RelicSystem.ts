@@ -139,7 +139,7 @@ export class RelicSystem {
   }
 
   private texts(state: GameState) {
-    return relicTexts(this.pick(state));
+    return relicTexts(presentation(state).text);
   }
 
   private act(run: RoguelikeRunStore): number {

@@ -275,7 +275,7 @@ export class RoguelikeRunStore {
   }
 
   private texts(state: GameState) {
-    return runTexts(state.hooks.view.pickText);
+    return runTexts(state.hooks.view.text, state.hooks.view.pickText);
   }
 
   /** The hooks of the table (plug-in rules and presentation). */
@@ -757,7 +757,8 @@ export class RoguelikeRunStore {
     if (!human) return null;
     // The engine quotes the very command the play would send; the raw records spare the proxies.
     const quote = quoteFor(state, human.id, buildPlayCommand(card.id, delta, reversed));
-    return computeLandingPreview({ board: toRaw(state.board), player: toRaw(human), localizeSpaceName: state.hooks.view.localizeSpaceName, quote },
+    return computeLandingPreview({ board: toRaw(state.board), player: toRaw(human), localizeSpaceName: state.hooks.view.localizeSpaceName,
+      text: state.hooks.view.text, quote },
       card, reversed, delta);
   }
 

@@ -1,5 +1,6 @@
 // Where a card would take the human and what it would cost or pay: the engine's quote of the very play,
 // read for the hand and the board before the card is played.
+import { type TextPort, textPortOf } from '../state/textPort';
 import type { Space } from '../board/types';
 import { holdsSpace, stakeEntries } from '../economy/stakes';
 import { formatAmount } from '../engine/texts';
@@ -22,8 +23,8 @@ export interface LandingPreview {
   ownerStatus: PreviewOwnerStatus;
   estimatedToll: number;
   price: number;
-  summaryEn: string;
-  summaryZh: string;
+  /** What the landing does, in the page language. */
+  summary: string;
   delta: number;
   reversed: boolean;
   /** Every space the play can end on (one unless a draw decides). */
@@ -69,6 +70,8 @@ export interface PreviewContext {
   localizeSpaceName?: (name: string) => string;
   /** The engine's quote of this very play: every figure of the preview is the engine's. */
   quote: EngineQuote | null;
+  /** The page dictionary (the fallback one without it). */
+  text?: TextPort;
 }
 
 interface Walk {
@@ -102,9 +105,9 @@ function quotedWalk(quote: EngineQuote, from: string, money: number): Walk | nul
 }
 
 /** One line of exactly what the play does: where it ends and what it does to the player's cash. */
-export function previewLine(p: LandingPreview, pick: (zh: string, en: string, ru?: string, es?: string) => string): string {
+export function previewLine(p: LandingPreview, text?: TextPort): string {
   const where = p.isRandom && p.reachable.length > 1
-    ? pick(`${p.reachable.length} 个可能落点`, `${p.reachable.length} possible stops`, `${p.reachable.length} возможных остановок`, `${p.reachable.length} paradas posibles`)
+    ? textPortOf(text)('preview.possible_stops', { n: p.reachable.length })
     : p.targetName;
   const signed = (n: number) => `${n < 0 ? '-' : '+'}$${formatAmount(Math.abs(n))}`;
   const cash = !p.exact || (p.moneyMin === 0 && p.moneyMax === 0) ? ''
@@ -147,27 +150,27 @@ export function computeLandingPreview(ctx: PreviewContext, card: CardInstance, r
     }
   }
 
-  let en: string;
-  let zh: string;
-  if (random && walk.reachable.length > 1) { en = `🎲 ${walk.reachable.length} possible stops`; zh = `🎲 ${walk.reachable.length} 个可能落点`; }
-  else if (stride.random) { en = `🎲 Random ${steps} Steps`; zh = `🎲 随机 ${steps} 步`; }
-  else if (stopsAtFork) { en = `🔀 ${path.length - 1} ➔ Crossroads Fork`; zh = `🔀 ${path.length - 1} ➔ 岔路口`; }
-  else if (reversed) { en = '🔮 Reversed Mischief · Back ×1.35'; zh = '🔮 逆位恶作剧 · 后退 ×1.35'; }
-  else if (target.type === 'start') { en = '🏁 Land on Start · Double Bonus!'; zh = '🏁 停在起点 · 双倍奖励！'; }
-  else if (target.type === 'crossroads') { en = '🚇 Golden Hub · Jackpot'; zh = '🚇 黄金枢纽 · 奖池'; }
-  else if (ownerStatus === 'mine') { en = '⬆️ Your Turf · Upgrade'; zh = '⬆️ 你的地盘 · 升级'; }
-  else if (ownerStatus === 'boss' && toll > 0) { en = `⚠️ Rival Turf · Pass fee -${formatAmount(toll)}`; zh = `⚠️ 对手地盘 · 路过费 -${formatAmount(toll)}`; }
-  else if (ownerStatus === 'boss') { en = '⚠️ Rival Turf'; zh = '⚠️ 对手地盘'; }
-  else if (ownerStatus === 'free') { en = `🏛️ Claim Turf · ${formatAmount(price)}`; zh = `🏛️ 抢占地盘 · ${formatAmount(price)}`; }
-  else { en = `📍 ${shortName(name)}`; zh = `📍 ${shortName(name)}`; }
-  if (passesStart) { en += ' · 🏁Pass Start'; zh += ' · 🏁经过起点'; }
-  if (delta > 0) { en = `🧭+1 · ${en}`; zh = `🧭+1 · ${zh}`; }
-  if (delta < 0) { en = `🧭-1 · ${en}`; zh = `🧭-1 · ${zh}`; }
+  const t = textPortOf(ctx.text);
+  let summary: string;
+  if (random && walk.reachable.length > 1) summary = t('preview.random_stops', { n: walk.reachable.length });
+  else if (stride.random) summary = t('preview.random_steps', { n: steps });
+  else if (stopsAtFork) summary = t('preview.fork', { n: path.length - 1 });
+  else if (reversed) summary = t('preview.reversed');
+  else if (target.type === 'start') summary = t('preview.start');
+  else if (target.type === 'crossroads') summary = t('preview.hub');
+  else if (ownerStatus === 'mine') summary = t('preview.mine');
+  else if (ownerStatus === 'boss' && toll > 0) summary = t('preview.rival_fee', { fee: formatAmount(toll) });
+  else if (ownerStatus === 'boss') summary = t('preview.rival');
+  else if (ownerStatus === 'free') summary = t('preview.claim', { price: formatAmount(price) });
+  else summary = `📍 ${shortName(name)}`;
+  if (passesStart) summary += t('preview.pass_start');
+  if (delta > 0) summary = `🧭+1 · ${summary}`;
+  if (delta < 0) summary = `🧭-1 · ${summary}`;
 
   return {
     cardId: card.cardId, targetId: current, path, steps, isBackwards: backwards, isRandom: random,
     stopsAtFork, passesStart, targetName: shortName(name), ownerStatus, estimatedToll: toll, price,
-    summaryEn: en, summaryZh: zh, delta, reversed, reachable: walk.reachable, exact: true,
+    summary, delta, reversed, reachable: walk.reachable, exact: true,
     moneyMin: ctx.quote!.moneyMin, moneyMax: ctx.quote!.moneyMax,
     dialogType: !random ? ctx.quote!.outcomes[0]?.dialog?.type ?? null : null,
   };

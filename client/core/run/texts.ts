@@ -1,5 +1,6 @@
-// Player-visible texts of the run backbone, in Chinese, English, Russian and Spanish.
+// Player-visible texts of the run backbone: dictionary keys, worded by the table's text port.
 import type { GameFlowDelegates } from '../state/collaborators';
+import { type TextPort, textPortOf } from '../state/textPort';
 
 type Pick = NonNullable<GameFlowDelegates['pickText']>;
 const english: Pick = (_zh, en) => en;
@@ -27,24 +28,17 @@ export function formatRunMoney(n: number): string {
   return `${sign}$${body}`;
 }
 
-export function runTexts(pickText: Pick = english) {
+/** `text` words the keys; `pick` chooses a city's or a boss's own Chinese or English name. */
+export function runTexts(port?: TextPort, pick: Pick = english) {
+  const t = textPortOf(port);
   return {
-    defaultHumanName: () => pickText('大亨', 'Tycoon', 'Магнат', 'Magnate'),
+    defaultHumanName: () => t('run.default_human_name'),
     actBegins: (n: number, total: number, cityZh: string, cityEn: string, quota: string, bossZh: string, bossEn: string) =>
-      pickText(`🃏 第 ${n}/${total} 幕 [${cityZh}] 开始！目标：${quota} 对阵 ${bossZh}`,
-        `🃏 Act ${n}/${total} [${cityEn}] Begins! Target: ${quota} vs ${bossEn}`,
-        `🃏 Акт ${n}/${total} [${cityEn}] начинается! Цель: ${quota} против ${bossEn}`,
-        `🃏 ¡Comienza el acto ${n}/${total} [${cityEn}]! Objetivo: ${quota} contra ${bossEn}`),
+      t('run.act_begins', { n, total, city: pick(cityZh, cityEn), quota, boss: pick(bossZh, bossEn) }),
     endlessActBegins: (n: number, cityZh: string, cityEn: string, quota: string, bossZh: string, bossEn: string) =>
-      pickText(`♾️ 无尽第 ${n} 幕 [${cityZh}] 开始！目标：${quota} 对阵 ${bossZh}`,
-        `♾️ Endless Act ${n} [${cityEn}] Begins! Target: ${quota} vs ${bossEn}`,
-        `♾️ Бесконечный акт ${n} [${cityEn}] начинается! Цель: ${quota} против ${bossEn}`,
-        `♾️ ¡Comienza el acto infinito ${n} [${cityEn}]! Objetivo: ${quota} contra ${bossEn}`),
-    deckReshuffled: () => pickText('♻️ 牌库已重洗！', '♻️ Deck Reshuffled!', '♻️ Колода перемешана!', '♻️ ¡Mazo barajado!'),
-    resumeRestarted: () => pickText('⚠️ 本幕的操作记录已损坏：本幕从头开始，其余进度均已保留。',
-      '⚠️ This act\'s record of moves was damaged: the act starts again from its beginning. Nothing else was lost.',
-      '⚠️ Запись ходов этого акта повреждена: акт начинается заново. Всё остальное сохранено.',
-      '⚠️ El registro de jugadas de este acto estaba dañado: el acto empieza de nuevo. No se ha perdido nada más.'),
-    discarded: (n: number) => pickText(`♻️ 弃掉 ${n} 张！`, `♻️ Discarded ${n}!`, `♻️ Сброшено: ${n}!`, `♻️ ¡Descartadas ${n}!`),
+      t('run.endless_act_begins', { n, city: pick(cityZh, cityEn), quota, boss: pick(bossZh, bossEn) }),
+    deckReshuffled: () => t('run.deck_reshuffled'),
+    resumeRestarted: () => t('run.resume_restarted'),
+    discarded: (n: number) => t('run.discarded', { n }),
   };
 }

@@ -50,12 +50,14 @@ export interface GameFlowDelegates {
   floatText?: GameHooks['floatText'];
   /** Display name of a space (names may be localisation keys). */
   localizeSpaceName?(name: string): string;
-  /** Picks the text of the current language from (Chinese, English, Russian, Spanish). */
+  /** A dictionary key's text in the page language. */
+  text?: GameHooks['text'];
+  /** Picks the page language's side of a record that carries its own Chinese and English fields. */
   pickText?(zh: string, en: string, ru?: string, es?: string): string;
 }
 
 const BRIDGED = ['reconcileHandPrankAffixes', 'handleMovePathPranks', 'addMoneyDisplayOffset', 'floatText',
-  'localizeSpaceName', 'pickText'] as const;
+  'localizeSpaceName', 'pickText', 'text'] as const;
 
 /** Makes the presentation entries of `delegates` read and write the hook surface. */
 export function bridgePresentationDelegates(delegates: GameFlowDelegates, hooks: HookRegistry): GameFlowDelegates {

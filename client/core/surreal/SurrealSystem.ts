@@ -174,11 +174,9 @@ export class SurrealSystem {
     const n = result.chainLength;
     if (n >= 2) {
       const last = result.steps[n - 1]!;
-      const pick = presentation(state).pickText;
-      this.ports.banner?.(pick(`⚡ ${n} 跳超现实连锁！${last.titleZh}（+${money(result.totalCashGain)}）`,
-        `⚡ ${n}-Hop Surreal Cascade! ${last.titleEn} (+${money(result.totalCashGain)})`,
-        `⚡ Сюрреалистический каскад из ${n} шагов! ${last.titleEn} (+${money(result.totalCashGain)})`,
-        `⚡ ¡Cascada surrealista de ${n} saltos! ${last.titleEn} (+${money(result.totalCashGain)})`), n >= 3);
+      const { text, pickText } = presentation(state);
+      this.ports.banner?.(text('surreal.cascade',
+        { n, title: pickText(last.titleZh, last.titleEn), cash: money(result.totalCashGain) }), n >= 3);
       if (n >= 3) state.emitVisualEvent('impact_stamp', { text: `🦋 ${n}-HOP KARMA CASCADE` });
     }
   }
@@ -274,9 +272,9 @@ export class SurrealSystem {
       const cash = 240 * Math.max(1, run.currentAct.actNumber);
       player.money += cash;
       const def = getThought(s.thoughtId)!;
-      const pick = presentation(state).pickText;
-      this.ports.banner?.(pick(`🧠 思想内化：[${def.name.zh}]！+${money(cash)}`, `🧠 Thought Internalized: [${def.name.en}]! +${money(cash)}`,
-        `🧠 Мысль усвоена: [${def.name.ru}]! +${money(cash)}`, `🧠 Pensamiento interiorizado: [${def.name.es}]! +${money(cash)}`), true);
+      const { text, pickText } = presentation(state);
+      const name = pickText(def.name.zh, def.name.en, def.name.ru, def.name.es);
+      this.ports.banner?.(text('surreal.thought_internalized', { name, cash: money(cash) }), true);
     }
     run.thoughtCabinetSlots = slots;
     const world = this.world(run);
@@ -349,11 +347,7 @@ export class SurrealSystem {
       const fee = Math.min(Math.max(0, bot.money), 160 * Math.max(1, world.actNumber));
       bot.money -= fee;
       if (human) human.money += fee;
-      const pick = presentation(state).pickText;
-      this.ports.banner?.(pick(`🏃 [进入等待] ${bot.name} 原地冲刺 0 米并缴纳 ${money(fee)} 会费！`,
-        `🏃 [ENTER WAIT] ${bot.name} sprinted 0m in place & paid ${money(fee)} dues!`,
-        `🏃 [ВХОД ЖДИ] ${bot.name} пробежал 0 м на месте и заплатил ${money(fee)}!`,
-        `🏃 [ENTRA ESPERA] ¡${bot.name} corrió 0 m en el sitio y pagó ${money(fee)}!`), false);
+      this.ports.banner?.(presentation(state).text('surreal.enter_wait', { name: bot.name, fee: money(fee) }), false);
       return { blockedByEnterWait: true, shortenedStepDelta: 0 };
     }
     return { blockedByEnterWait: false, shortenedStepDelta: this.peekShortened(run, bot.id) };

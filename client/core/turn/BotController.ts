@@ -192,17 +192,17 @@ export class BotController {
     const blocked = flow.safeHook('botPreMoveWordplay', () => flow.hooks.botPreMoveWordplay?.(state, bot));
     if (blocked?.blockedByEnterWait) {
       state.hasActedThisTurn = true;
-      state.addLog('log_system', { msg: turnText('treadmill_lost_turn', { name: bot.name }, state.hooks.view.pickText) });
+      state.addLog('log_system', { msg: turnText('treadmill_lost_turn', { name: bot.name }, state.hooks.view.text) });
       state.endCurrentTurn(botId);
       return;
     }
     state.hasActedThisTurn = true;
     const cardId = String(bodyOf(decision!).card_id ?? '');
     const card = bot.hand.find((c) => c.id === cardId) ?? bot.hand.find((c) => c.cardId === cardId);
-    const name = card ? flow.cardName(card) : turnText('a_card', {}, state.hooks.view.pickText);
+    const name = card ? flow.cardName(card) : turnText('a_card', {}, state.hooks.view.text);
     state.actionQueue.push({ type: 'CARD_EFFECT', playerId: botId, payload: { card }, description: `Bot plays ${name}` });
     state.actionQueue.push({ type: 'SYSTEM_MSG', playerId: botId,
-      description: turnText('bot_plays', { name: bot.name, card: name }, state.hooks.view.pickText) });
+      description: turnText('bot_plays', { name: bot.name, card: name }, state.hooks.view.text) });
     await flow.turns.playMovementCard(botId, cardId);
   }
 

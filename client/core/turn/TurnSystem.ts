@@ -85,15 +85,15 @@ export class TurnSystem {
 
     if (delta !== 0) {
       this.flow.safeHook('onStepDeltaUsed', () => hooks.onStepDeltaUsed?.(state, player, delta));
-      if (human) this.flow.floatText(turnText(delta > 0 ? 'fate_nudge_plus' : 'fate_nudge_minus', {}, hooks.pickText));
+      if (human) this.flow.floatText(turnText(delta > 0 ? 'fate_nudge_plus' : 'fate_nudge_minus', {}, hooks.text));
     }
     if (!human && affix) {
       if (hooks.consumeCardPrankAffix) hooks.consumeCardPrankAffix(card);
       else delete card.prankAffix;
     }
     state.hasActedThisTurn = true;
-    if (card.cardId === 'wheel') this.flow.floatText(turnText('karma_swap', {}, hooks.pickText));
-    if (card.cardId === 'death') this.flow.floatText(turnText('frenzy_mode', {}, hooks.pickText));
+    if (card.cardId === 'wheel') this.flow.floatText(turnText('karma_swap', {}, hooks.text));
+    if (card.cardId === 'death') this.flow.floatText(turnText('frenzy_mode', {}, hooks.text));
     state.addLog('log_card_used', { player: player.name, card: this.flow.cardName(card) });
 
     handleWasmCommandResult(state, result, playerId, command);

@@ -44,9 +44,9 @@ describe('lite board', () => {
   for (const [p, at] of [[me, 'tower'], [b1, 'tower'], [b2, 'hub'], [b3, 'go']] as const) { p!.position = at; p!.visualPosition = at; }
 
   it.each([
-    ['go', { index: '#0', name: '🌟 Opening Bell', price: null, pool: null, chips: [['🔮Maximi', '#db2777']] }],
+    ['go', { index: '#0', name: '🌟 Opening Bell', price: null, pool: null, chips: [['🔮Maximilian', '#db2777']] }],
     ['tower', { index: '#1', name: 'Quartz Tower', price: '$2,400', pool: null,
-      chips: [['👑Wilhel', '#d97706'], ['🔮Bartho', '#2563eb']] }],
+      chips: [['👑Wilhelmina', '#d97706'], ['🔮Bartholomew', '#2563eb']] }],
     ['lot', { index: '#2', name: '💸 Tax Office', price: null, pool: null, chips: [] }],
     ['hub', { index: '#3', name: '🚇 Crossroads', price: null, pool: '$1,500', chips: [['🔮Ada', '#059669']] }],
     ['pool', { index: '#4', name: 'Glass Pier', price: null, pool: '$12,000', chips: [] }],

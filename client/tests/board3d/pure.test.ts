@@ -173,11 +173,17 @@ describe('route labels', () => {
     expect(placed.map((p) => p.side)).toEqual(['below', 'above']);
   });
 
-  it('keeps a label in place when both sides are taken', () => {
+  it('moves a label further out on its side when both sides are taken, and no two labels overlap', () => {
     const placed = placeRouteLabels([
-      { x: 0, y: 0, dirY: -1 }, { x: 0, y: 0, dirY: 1 }, { x: 10, y: 0, dirY: -1 },
+      { x: 0, y: 0, dirY: -1 }, { x: 0, y: 0, dirY: 1 }, { x: 10, y: 0, dirY: -1 }, { x: 20, y: 10, dirY: 1 },
     ]);
-    expect(placed.map((p) => p.side)).toEqual(['above', 'below', 'above']);
+    expect(placed.map((p) => p.side)).toEqual(['above', 'below', 'above', 'below']);
+    expect(placed[2]!.shift).toBe(64);
+    for (const [i, a] of placed.entries()) {
+      for (const b of placed.slice(i + 1)) {
+        expect(Math.abs(a.cx - b.cx) >= 175 - 0.5 || Math.abs(a.cy - b.cy) >= 64 - 0.5).toBe(true);
+      }
+    }
   });
 
   it('anchors a direction label min(1.15, 0.55 × distance) towards the first space', () => {

@@ -5,6 +5,7 @@ import type { EngineLike } from '../../core/engine/types';
 import { memoryRunSaveStore } from '../../core/run/snapshot';
 import type { PendingAction } from '../../core/state/types';
 import { RecordingLogger } from '../../core/turn/logger';
+import { loadDictionary, translateIn } from '../../ui/i18n';
 
 const games: Game[] = [];
 afterEach(() => {
@@ -40,8 +41,9 @@ describe('faults of the first core', () => {
 
   it('speaks the turn flow\'s texts in the chosen language', async () => {
     const floats: string[] = [];
+    await loadDictionary('es');
     const game = headless({
-      hooks: { pickText: (_zh, _en, _ru, es) => es ?? _en, floatText: (text) => { floats.push(text); } },
+      hooks: { text: (key, params) => translateIn('es', key, params), floatText: (text) => { floats.push(text); } },
     });
     const human = await humanTurn(game);
     game.run.fateNudgesRemaining = 1;

@@ -277,9 +277,9 @@ describe('landing preview', () => {
       return computeLandingPreview({ board, player, quote }, card, reversed, delta)!;
     };
     expect(preview(true, 0)).toMatchObject({ isBackwards: true, exact: true });
-    expect(preview(true, 0).summaryEn).toContain('🔮 Reversed Mischief · Back ×1.35');
+    expect(preview(true, 0).summary).toContain('🔮 Reversed Mischief · Back ×1.35');
     const nudged = preview(false, -1);
-    expect(nudged.summaryEn.startsWith('🧭-1 · ')).toBe(true);
+    expect(nudged.summary.startsWith('🧭-1 · ')).toBe(true);
     expect(nudged.steps).toBe(2);
   });
 
@@ -303,15 +303,15 @@ describe('landing preview', () => {
       return computeLandingPreview({ board: t.state.board, player, quote }, player.hand[0]!, false, 0)!;
     };
     expect(preview()).toMatchObject({ ownerStatus: 'free', targetId: target.id, exact: true });
-    expect(preview().summaryEn).toBe(`🏛️ Claim Turf · ${Math.max(100, target.price)}`);
+    expect(preview().summary).toBe(`🏛️ Claim Turf · ${Math.max(100, target.price)}`);
     target.investorShares = { b1: 400 };
     target.investmentPool = 400;
     const base = Math.max(1, target.level) * Math.max(target.baseRent, 20);
     expect(preview()).toMatchObject({ ownerStatus: 'boss', estimatedToll: Math.min(1500, Math.max(base, 40)) });
     target.investmentPool = 20000;
-    expect(preview().summaryEn).toBe('⚠️ Rival Turf · Pass fee -1,500');
+    expect(preview().summary).toBe('⚠️ Rival Turf · Pass fee -1,500');
     target.investorShares = { p1: 10 };
-    expect(preview().summaryEn).toBe('⬆️ Your Turf · Upgrade');
+    expect(preview().summary).toBe('⬆️ Your Turf · Upgrade');
   });
 
   it('shows the spaces a teleport may reach instead of guessing one', async () => {
@@ -326,8 +326,8 @@ describe('landing preview', () => {
     const p = computeLandingPreview({ board: t.state.board, player, quote }, player.hand[0]!, false, 0)!;
     expect(p.isRandom).toBe(true);
     expect(p.reachable.length).toBeGreaterThan(1);
-    expect(p.summaryEn).toBe(`🎲 ${p.reachable.length} possible stops`);
-    expect(p.summaryEn).not.toContain('Crossroads Fork');
+    expect(p.summary).toBe(`🎲 ${p.reachable.length} possible stops`);
+    expect(p.summary).not.toContain('Crossroads Fork');
   });
 });
 

@@ -21,7 +21,8 @@ describe('dictionaries', () => {
     const fragments = import.meta.glob<Record<string, string>>('../../ui/i18n/messages/*/*.ts', { eager: true, import: 'default' });
     const shared = /^[^\p{L}]*(OK|SFX|EN|RU|ES)?[^\p{L}]*$/u;
     // Words a language shares with English on purpose.
-    const sameWord: Partial<Record<Lang, string[]>> = { es: ['play.audio', 'play.volume', 'board3d.type.minigame', 'board3d.type.plinko', 'run.money_reason_plinko', 'cards.clause.blitz', 'run.act.upper-manhattan.boss'] };
+    const sameWord: Partial<Record<Lang, string[]>> = { es: ['play.audio', 'play.volume', 'board3d.type.minigame', 'board3d.type.plinko', 'run.money_reason_plinko', 'cards.clause.blitz', 'run.act.upper-manhattan.boss',
+      'interaction.rival_fallback', 'prank.rival'] };
     const problems: string[] = [];
     for (const [path, en] of Object.entries(fragments).filter(([p]) => p.endsWith('/en.ts'))) {
       const own = fragments[path.replace(/en\.ts$/, `${lang}.ts`)] ?? {};

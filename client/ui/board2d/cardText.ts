@@ -25,7 +25,7 @@ export function cardMoney(s: Pick<Space, 'price' | 'investmentPool'>): { text: s
 /** Token colours by player order. */
 export const CHIP_COLOURS = ['#d97706', '#2563eb', '#059669', '#db2777'] as const;
 
-/** A token's chip: 👑 for the local player, 🔮 for the others, and the name's first six characters. */
+/** A token's chip: 👑 for the local player, 🔮 for the others, and the whole name (the chip wraps, never cuts). */
 export function chipText(name: string, local: boolean): string {
-  return `${local ? '👑' : '🔮'}${Array.from(name).slice(0, 6).join('')}`;
+  return `${local ? '👑' : '🔮'}${name}`;
 }

@@ -6,7 +6,7 @@ import type { Space } from '../../core/board/types';
 import type { RoguelikeRunStore } from '../../core/run/RoguelikeRunState';
 import type { GameState } from '../../core/state/GameState';
 import type { PendingAction } from '../../core/state/types';
-import { pickText, translate } from '../i18n';
+import { translate } from '../i18n';
 import { playerName } from '../hud/runTexts';
 import { routeLetter } from '../hand/handLogic';
 import { pick4 } from '../hud/glossary';
@@ -18,7 +18,7 @@ import type { FlyerKind, MoverView } from './traffic';
 import type { BoardGeometry } from './geometry';
 import { playerColour } from './palette';
 import { drawnTokenPicture, landmarkPictureFor, landmarkPictureUrl, probePicture, tokenModel, type TokenModel } from './pictures';
-import { directionAnchor, placeRouteLabels } from './routeLabels';
+import { LABEL_BOX, directionAnchor, placeRouteLabels } from './routeLabels';
 import { getTurfChainMultiplier } from '../../core/economy/turfChains';
 import { ANOMALIES, SIGNIFIERS } from '../../core/surreal/data';
 import type { SurrealWorld, TileState } from '../../core/surreal/world';
@@ -33,6 +33,8 @@ interface Anchor {
   sx: number;
   sy: number;
   shown: boolean;
+  /** Lowest screen y (px) the anchor may take: keeps a label above the hand. */
+  maxY?: number;
 }
 
 export interface OverlayFrame {
@@ -261,7 +263,7 @@ export class Overlay {
       return;
     }
     v.set(a.x, a.y, a.z).project(this.camera);
-    const px = ((v.x + 1) / 2) * width, py = ((1 - v.y) / 2) * height;
+    const px = ((v.x + 1) / 2) * width, py = Math.min(((1 - v.y) / 2) * height, a.maxY ?? Infinity);
     const off = px < -200 || px > width + 200 || py < -200 || py > height + 300;
     if (off) {
       if (a.shown) { a.el.style.display = 'none'; a.shown = false; }
@@ -629,12 +631,14 @@ export class Overlay {
     const directionChoice = paths.every((p) => p.length === 1);
     const anchors = paths.map((p) => (directionChoice ? directionAnchor(branch, g.position(p[0]!)) : g.position(p[p.length - 1]!)));
     const key = `${paths.map((p) => p.join('>')).join('|')}@${f.width}x${f.height}`;
+    // A label on either side of its anchor stays clear of the hand (the route cards rise over the board).
+    const maxY = handTop(this.root) - LABEL_BOX.height - 16;
     const screen = anchors.map((a, i) => {
       v.set(a.x, 0.55, a.z).project(this.camera);
       const dest = g.position(paths[i]![0]!);
       const d = new Vector3(dest.x, 0.1, dest.z).project(this.camera);
       const b = new Vector3(branch.x, 0.1, branch.z).project(this.camera);
-      return { x: ((v.x + 1) / 2) * f.width, y: ((1 - v.y) / 2) * f.height, dirY: -(d.y - b.y) };
+      return { x: ((v.x + 1) / 2) * f.width, y: Math.min(((1 - v.y) / 2) * f.height, maxY), dirY: -(d.y - b.y) };
     });
     const placed = placeRouteLabels(screen);
     paths.forEach((p, i) => {
@@ -643,8 +647,10 @@ export class Overlay {
       const a = this.upsert(this.labels, this.layers.labels, k, () => el('div', 'b3d-anchor b3d-route'));
       a.x = anchors[i]!.x; a.z = anchors[i]!.z;
       a.y = 0.55 + 0.06 * Math.sin(4 * f.time);
+      a.maxY = maxY;
       const tone = i === 0 ? 'route-0' : i === 1 ? 'route-1' : 'route-n';
       a.el.className = `b3d-anchor b3d-route ${tone} is-${placed[i]!.side}`;
+      a.el.style.setProperty('--route-shift', `${placed[i]!.shift}px`);
       const dest = spaceName(board.get(p[p.length - 1]!));
       const html = `<b>${escapeHtml(translate('board3d.route', { n: routeLetter(i) }))}</b><span>${escapeHtml(dest)}</span>`;
       if (a.el.dataset.html !== html + key) { a.el.innerHTML = html; a.el.dataset.html = html + key; }
@@ -660,8 +666,9 @@ export class Overlay {
     const p = g.position(preview.targetId);
     a.x = p.x; a.z = p.z;
     a.y = 1.0 + 0.1 * Math.abs(Math.sin(3 * f.time));
+    a.maxY = handTop(this.root) - 6;
     const world = f.run?.surrealWorld as SurrealWorld | null | undefined;
-    const text = previewChipText(pickText(preview.summaryZh, preview.summaryEn), cascadePreview(world, preview, f.localId).chainLength);
+    const text = previewChipText(preview.summary, cascadePreview(world, preview, f.localId).chainLength);
     a.el.classList.toggle('is-reversed', preview.reversed);
     if (a.el.textContent !== text) a.el.textContent = text;
   }
@@ -681,6 +688,17 @@ export function localPivots(def: (typeof SIGNIFIERS)[number]): [string, string] 
 
 export function twistButtonText(pivotWords: readonly [string, string]): string {
   return `🔄 [${pivotWords[0]}]➔[${pivotWords[1]}]`;
+}
+
+/** Top of the hand (the fan, a raised card, the card's text) in the overlay's pixels; Infinity without a hand. */
+function handTop(root: HTMLElement): number {
+  const doc = root.ownerDocument;
+  let top = Infinity;
+  for (const e of doc.querySelectorAll('[data-hand] .hand__slot, [data-hand] [data-card-info], [data-hand] .hand__route-title')) {
+    const r = e.getBoundingClientRect();
+    if (r.height > 0) top = Math.min(top, r.top);
+  }
+  return top - root.getBoundingClientRect().top;
 }
 
 function spaceName(space: Space | undefined): string {

@@ -13,14 +13,16 @@ export const LABEL_BOX = { width: 175, height: 64 } as const;
 
 export interface PlacedLabel {
   side: LabelSide;
+  /** Extra distance (px) from the anchor, away from it on `side`: set when both sides near it were taken. */
+  shift: number;
   /** Centre of the label box on screen. */
   cx: number;
   cy: number;
 }
 
-function centreOf(l: RouteLabelInput, side: LabelSide): PlacedLabel {
-  const half = LABEL_BOX.height / 2;
-  return { side, cx: l.x, cy: side === 'above' ? l.y - half : l.y + half };
+function centreOf(l: RouteLabelInput, side: LabelSide, shift = 0): PlacedLabel {
+  const off = LABEL_BOX.height / 2 + shift;
+  return { side, shift, cx: l.x, cy: side === 'above' ? l.y - off : l.y + off };
 }
 
 /** Boxes that merely touch (within half a pixel) do not overlap. */
@@ -31,7 +33,7 @@ function overlaps(a: PlacedLabel, b: PlacedLabel): boolean {
 /**
  * A route heading up the screen gets its label above the anchor, one heading down below it.
  * Labels are then visited in order; one that overlaps an earlier label flips to the other side
- * when that side is free (else it keeps its place).
+ * when that side is free, else it moves further out on its own side until it clears the others.
  */
 export function placeRouteLabels(labels: readonly RouteLabelInput[]): PlacedLabel[] {
   const placed: PlacedLabel[] = [];
@@ -41,6 +43,12 @@ export function placeRouteLabels(labels: readonly RouteLabelInput[]): PlacedLabe
     if (placed.some((q) => overlaps(p, q))) {
       const flipped = centreOf(l, preferred === 'above' ? 'below' : 'above');
       if (!placed.some((q) => overlaps(flipped, q))) p = flipped;
+      else {
+        // Each step clears at least one box, so as many steps as labels always end free.
+        for (let step = 1; placed.some((q) => overlaps(p, q)) && step <= placed.length; step += 1) {
+          p = centreOf(l, preferred, step * LABEL_BOX.height);
+        }
+      }
     }
     placed.push(p);
   }

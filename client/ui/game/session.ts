@@ -75,6 +75,7 @@ export function createPageGame(options: PageGameOptions = {}): PageGame {
       floatText: (text, opts) => vfxStore.spawnFloatingText(text, opts?.color ?? 'var(--gold-300)', window.innerWidth / 2, window.innerHeight * 0.38),
       localizeSpaceName: (name) => translate(name),
       pickText,
+      text: (key, params) => translate(key, params),
     },
   });
   rules.bind(game.run);

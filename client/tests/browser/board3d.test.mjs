@@ -226,12 +226,12 @@ test('without WebGL the lite board takes over and the turn goes on', { timeout: 
     const where = () => page.evaluate(() => document.querySelector('[data-token="p1"]')?.closest('[data-space-id]')?.getAttribute('data-space-id'));
     const before = await where();
     assert.ok(before, 'the human\'s token stands on a space');
-    // One card per space in board order, each with its index and a name; the human's chip is crowned.
+    // One card per space in board order, each with its index and a name; the human's chip is crowned and shows the whole name.
     const cards = await page.locator('[data-space-id]').evaluateAll((els) => els.map((e) => [
       e.querySelector('[data-part="index"]')?.textContent, e.querySelector('[data-part="name"]')?.textContent?.trim()]));
     assert.ok(cards.length >= 10, `a card per space, got ${cards.length}`);
     cards.forEach(([index, name], i) => { assert.equal(index, `#${i}`); assert.ok(name, `card #${i} has a name`); });
-    assert.match(await page.locator('[data-token="p1"]').innerText(), /^👑.{1,6}$/u);
+    assert.match(await page.locator('[data-token="p1"]').innerText(), /^👑\S.*\S$/u);
     await playWalkingCard(page);
     await page.waitForFunction((from) => {
       const at = document.querySelector('[data-token="p1"]')?.closest('[data-space-id]')?.getAttribute('data-space-id');

@@ -1,10 +1,8 @@
-// Texts of the run's data records (acts, bosses, difficulty tiers, the landing preview, token models) in the
+// Texts of the run's data records (acts, bosses, difficulty tiers, token models) in the
 // page language. The records keep their English and Chinese reference texts for logs and tools; screens show
 // these dictionary texts instead, keyed by the record's id.
 import { ACTS, BOSS_ID, getActDefinition, type ActDefinition } from '../../core/run/data/acts';
 import type { AscensionTier } from '../../core/run/data/ascension';
-import { formatAmount } from '../../core/engine/texts';
-import type { Space } from '../../core/board/types';
 import { translate } from '../i18n';
 
 type ActLike = Pick<ActDefinition, 'topologyId' | 'isEndless' | 'cityNameEn'>;
@@ -33,30 +31,6 @@ export const tierRule = (tier: Pick<AscensionTier, 'level'>): string => translat
 
 export const TOKEN_MODELS = [['🎩', 'top_hat'], ['🚗', 'roadster'], ['🐂', 'bull'], ['🛥️', 'yacht']] as const;
 export const tokenName = (key: string): string => translate(`run.token.${key}`);
-
-export interface PreviewLike {
-  targetId: string; path: readonly string[]; steps: number; isRandom: boolean; stopsAtFork: boolean;
-  passesStart: boolean; targetName: string; ownerStatus: string; estimatedToll: number; price: number;
-  delta: number; reversed: boolean;
-}
-
-/** The landing preview's one-line summary, from the preview's figures. */
-export function previewSummary(p: PreviewLike, board: readonly Space[]): string {
-  const target = board.find((s) => s.id === p.targetId);
-  let text: string;
-  if (p.isRandom) text = translate('run.preview.random', { n: p.steps });
-  else if (p.stopsAtFork) text = translate('run.preview.fork', { n: p.path.length - 1 });
-  else if (p.reversed) text = translate('run.preview.reversed');
-  else if (target?.type === 'start') text = translate('run.preview.start');
-  else if (target?.type === 'crossroads') text = translate('run.preview.hub');
-  else if (p.ownerStatus === 'mine') text = translate('run.preview.mine');
-  else if (p.ownerStatus === 'boss') text = translate('run.preview.rival', { toll: formatAmount(p.estimatedToll) });
-  else if (p.ownerStatus === 'free') text = translate('run.preview.free', { price: formatAmount(p.price) });
-  else text = `📍 ${target?.name ? translate(target.name) : p.targetName}`;
-  if (p.passesStart) text += translate('run.preview.pass_start');
-  if (p.delta !== 0) text = `🧭${p.delta > 0 ? '+1' : '-1'} · ${text}`;
-  return text;
-}
 
 /**
  * A seat's name in the page language: the boss and the computer rivals are named from their records (the

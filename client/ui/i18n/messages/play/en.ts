@@ -69,4 +69,13 @@ export default {
   "play.tips_dismiss": "Dismiss quick tips",
   "play.recenter": "Recentre",
   "play.tip_routes": "🔀 Crossroads: each card is a route (A, B…). Its label on the card and the board shows where you would stop; click the card to go.",
+  "play.watch.banner": "Replay",
+  "play.watch.progress": "Decision {done} of {total}",
+  "play.watch.speed": "Playback speed",
+  "play.watch.pause": "Pause",
+  "play.watch.resume": "Resume",
+  "play.watch.exit": "Back to the menu",
+  "play.watch.finished": "The replay is over: this is how the run ended.",
+  "play.watch.stopped": "The replay stopped: {reason}",
+  "play.watch.locked": "You are watching a replay: the table plays itself.",
 } satisfies Record<string, string>;

@@ -69,4 +69,13 @@ export default {
   "play.tips_dismiss": "Ocultar consejos",
   "play.recenter": "Centrar",
   "play.tip_routes": "🔀 Bifurcación: cada carta es una ruta (A, B…). Su etiqueta en la carta y en el tablero muestra dónde pararías; pulsa la carta para ir.",
+  "play.watch.banner": "Repetición",
+  "play.watch.progress": "Decisión {done} de {total}",
+  "play.watch.speed": "Velocidad de reproducción",
+  "play.watch.pause": "Pausa",
+  "play.watch.resume": "Continuar",
+  "play.watch.exit": "Volver al menú",
+  "play.watch.finished": "Fin de la repetición: así terminó la partida.",
+  "play.watch.stopped": "La repetición se detuvo: {reason}",
+  "play.watch.locked": "Estás viendo una repetición: la mesa juega sola.",
 } satisfies Record<string, string>;

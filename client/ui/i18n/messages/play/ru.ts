@@ -69,4 +69,13 @@ export default {
   "play.tips_dismiss": "Скрыть подсказки",
   "play.recenter": "К себе",
   "play.tip_routes": "🔀 Развилка: каждая карта — маршрут (A, B…). Подпись на карте и на поле показывает, где вы остановитесь; нажмите карту, чтобы пойти.",
+  "play.watch.banner": "Повтор",
+  "play.watch.progress": "Решение {done} из {total}",
+  "play.watch.speed": "Скорость воспроизведения",
+  "play.watch.pause": "Пауза",
+  "play.watch.resume": "Продолжить",
+  "play.watch.exit": "Назад в меню",
+  "play.watch.finished": "Повтор окончен: так закончился забег.",
+  "play.watch.stopped": "Повтор остановлен: {reason}",
+  "play.watch.locked": "Вы смотрите повтор: стол играет сам.",
 } satisfies Record<string, string>;

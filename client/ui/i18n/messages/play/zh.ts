@@ -69,4 +69,13 @@ export default {
   "play.tips_dismiss": "关闭快速提示",
   "play.recenter": "回到中心",
   "play.tip_routes": "🔀 岔路口：每张牌代表一条路线（A、B…）。牌面和棋盘上的标签显示你将停在哪里；点击卡牌出发。",
+  "play.watch.banner": "回放",
+  "play.watch.progress": "第 {done} / {total} 个决定",
+  "play.watch.speed": "回放速度",
+  "play.watch.pause": "暂停",
+  "play.watch.resume": "继续",
+  "play.watch.exit": "返回菜单",
+  "play.watch.finished": "回放结束：这就是这局的结局。",
+  "play.watch.stopped": "回放中止：{reason}",
+  "play.watch.locked": "你正在观看回放：牌桌自动进行。",
 } satisfies Record<string, string>;

@@ -29,6 +29,8 @@ export interface WatchView {
   error: string | null;
 }
 
+const PACED_MAX_TICKS = 50_000_000;
+
 /** Thrown into the playback by `exit` so it stops before its next decision. */
 class WatchStopped extends Error {}
 
@@ -166,6 +168,8 @@ export class RunWatcher {
     try {
       const result = await replayEntries(game.state, game.run, file.entries, {
         paced: true,
+        // At the table's own pace a rivals' round takes seconds of event-loop turns, not the full-speed few.
+        maxTicks: PACED_MAX_TICKS,
         beforeEntry: () => this.beforeEntry(),
         onProgress: (done) => { this.view.done = done; },
       });

@@ -351,4 +351,6 @@ export default {
   'dialogs.market.relicOffers': 'Relics on offer',
   'dialogs.market.cardOffers': 'Tarot cards',
   'dialogs.market.noRelics': 'No relics in stock tonight.',
+  "dialogs.history.watch": "Watch this run again",
+  "dialogs.history.watchImported": "Watch this run",
 } satisfies Record<string, string>;

@@ -351,4 +351,6 @@ export default {
   'dialogs.market.relicOffers': 'Reliquias en venta',
   'dialogs.market.cardOffers': 'Cartas de tarot',
   'dialogs.market.noRelics': 'Esta noche no hay reliquias.',
+  "dialogs.history.watch": "Ver de nuevo esta partida",
+  "dialogs.history.watchImported": "Ver esta partida",
 } satisfies Record<string, string>;

@@ -351,4 +351,6 @@ export default {
   'dialogs.market.relicOffers': 'Реликвии в продаже',
   'dialogs.market.cardOffers': 'Карты таро',
   'dialogs.market.noRelics': 'Сегодня реликвий нет.',
+  "dialogs.history.watch": "Посмотреть забег снова",
+  "dialogs.history.watchImported": "Посмотреть этот забег",
 } satisfies Record<string, string>;

@@ -351,4 +351,6 @@ export default {
   'dialogs.market.relicOffers': '在售遗物',
   'dialogs.market.cardOffers': '塔罗牌',
   'dialogs.market.noRelics': '今晚没有遗物上架。',
+  "dialogs.history.watch": "再看一遍这局",
+  "dialogs.history.watchImported": "观看这局",
 } satisfies Record<string, string>;

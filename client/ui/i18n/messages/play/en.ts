@@ -72,4 +72,13 @@ export default {
   "play.bail_paid": "⚖️ Paid 1 Tarot card to post bail — free to move next!",
   "play.reversed_hint": "Reversed: every step of this card goes backwards",
   "play.start_failed": "The game could not start: ",
+  "play.watch.banner": "Replay",
+  "play.watch.progress": "Decision {done} of {total}",
+  "play.watch.speed": "Playback speed",
+  "play.watch.pause": "Pause",
+  "play.watch.resume": "Resume",
+  "play.watch.exit": "Back to the menu",
+  "play.watch.finished": "The replay is over: this is how the run ended.",
+  "play.watch.stopped": "The replay stopped: {reason}",
+  "play.watch.locked": "You are watching a replay: the table plays itself.",
 } satisfies Record<string, string>;

@@ -72,4 +72,13 @@ export default {
   "play.bail_paid": "⚖️ Pagaste 1 carta de Tarot de fianza: ¡libre para moverte!",
   "play.reversed_hint": "Invertida: cada paso de esta carta va hacia atrás",
   "play.start_failed": "El juego no pudo iniciarse: ",
+  "play.watch.banner": "Repetición",
+  "play.watch.progress": "Decisión {done} de {total}",
+  "play.watch.speed": "Velocidad de reproducción",
+  "play.watch.pause": "Pausa",
+  "play.watch.resume": "Continuar",
+  "play.watch.exit": "Volver al menú",
+  "play.watch.finished": "Fin de la repetición: así terminó la partida.",
+  "play.watch.stopped": "La repetición se detuvo: {reason}",
+  "play.watch.locked": "Estás viendo una repetición: la mesa juega sola.",
 } satisfies Record<string, string>;

@@ -72,4 +72,13 @@ export default {
   "play.bail_paid": "⚖️ Залог — 1 карта Таро: в следующий ход можно идти!",
   "play.reversed_hint": "Перевёрнута: каждый шаг карты — назад",
   "play.start_failed": "Игра не запустилась: ",
+  "play.watch.banner": "Повтор",
+  "play.watch.progress": "Решение {done} из {total}",
+  "play.watch.speed": "Скорость воспроизведения",
+  "play.watch.pause": "Пауза",
+  "play.watch.resume": "Продолжить",
+  "play.watch.exit": "Назад в меню",
+  "play.watch.finished": "Повтор окончен: так закончился забег.",
+  "play.watch.stopped": "Повтор остановлен: {reason}",
+  "play.watch.locked": "Вы смотрите повтор: стол играет сам.",
 } satisfies Record<string, string>;

@@ -72,4 +72,13 @@ export default {
   "play.bail_paid": "⚖️ 支付 1 张塔罗牌保释 — 下回合可自由行动！",
   "play.reversed_hint": "逆位：每一步都向后走",
   "play.start_failed": "游戏无法启动：",
+  "play.watch.banner": "回放",
+  "play.watch.progress": "第 {done} / {total} 个决定",
+  "play.watch.speed": "回放速度",
+  "play.watch.pause": "暂停",
+  "play.watch.resume": "继续",
+  "play.watch.exit": "返回菜单",
+  "play.watch.finished": "回放结束：这就是这局的结局。",
+  "play.watch.stopped": "回放中止：{reason}",
+  "play.watch.locked": "你正在观看回放：牌桌自动进行。",
 } satisfies Record<string, string>;

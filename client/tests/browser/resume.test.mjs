@@ -5,7 +5,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { withPlayPage } from './playHarness.mjs';
 
-const QUERY = '&campaign=demo_3';
+// A fixed seed: the same deal on every run of the test.
+const QUERY = '&campaign=demo_3&seed=RESUME7';
 
 /** In the page: what the local player is asked for now ('card', 'prompt', 'shop', or null). */
 function awaitedInPage() {

@@ -102,8 +102,10 @@ async function startRun(state: GameState, run: RoguelikeRunStore): Promise<void>
   const chosen = loadSetupChoices();
   const deckId = (plan.kind === 'new' ? plan.deckId : undefined) ?? chosen.deckId;
   const ascensionLevel = plan.kind === 'new' && query.has('asc') ? plan.ascensionLevel : chosen.ascensionLevel ?? 0;
+  // `seed` in the page address deals a chosen run (a shared seed, a bug report, the page tests).
+  const seed = query.get('seed')?.trim() || undefined;
   await run.startNewRun(state, {
-    deckId, ascensionLevel, campaignMode: campaignFromPage() ?? chosen.campaignMode ?? 'world_tour_8',
+    ...(seed ? { seed } : {}), deckId, ascensionLevel, campaignMode: campaignFromPage() ?? chosen.campaignMode ?? 'world_tour_8',
     tableMode: chosen.tableMode, playstyleMode: chosen.playstyleMode,
   });
   run.showRunSetup = plan.kind === 'new' && plan.showSetup;

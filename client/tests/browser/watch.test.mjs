@@ -98,7 +98,15 @@ test('an exported run is watched at 16×: pause holds it, the board takes no inp
       const done = Number(document.querySelector('[data-watch-progress]').dataset.done);
       return asked !== null && window.__VELMORA_GAME__.run.journal.length === done ? done : 0;
     }, awaitedInPage.toString(), { timeout: 120000, polling: 50 }).then((h) => h.jsonValue());
-    const still = await page.evaluate(tableInPage);
+    // The decision's own lead-in (the hand's refill, a token still walking) may still be settling: wait until
+    // the table is the same twice in a row, then it must stay so while paused.
+    let still = await page.evaluate(tableInPage);
+    for (let i = 0; i < 150; i++) {
+      await page.waitForTimeout(400);
+      const now = await page.evaluate(tableInPage);
+      if (now === still) break;
+      still = now;
+    }
     await page.waitForTimeout(800); // a pause shows as nothing happening: a loaded machine only makes this stiller
     assert.equal(await page.evaluate(tableInPage), still, 'nothing moves while paused');
     assert.equal(Number(await page.getAttribute('[data-watch-progress]', 'data-done')), held);

@@ -148,7 +148,8 @@
       var observer = new MutationObserver(function () {
         if (test()) { clearTimeout(timer); observer.disconnect(); resolve(true); }
       });
-      var timer = setTimeout(function () { observer.disconnect(); resolve(test()); }, 30000);
+      // A condition, not a fixed wait: a fast start resolves at once, a starved one still gets its chance.
+      var timer = setTimeout(function () { observer.disconnect(); resolve(test()); }, 120000);
       observer.observe(document.documentElement, { childList: true, subtree: true, attributes: true });
     });
   }

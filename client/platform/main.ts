@@ -84,8 +84,10 @@ function reloadAfterFailedChunk(): void {
 async function main(): Promise<void> {
   reloadAfterFailedChunk();
   await initLanguage();
-  // Before anything reads the run slot: which tab holds the run.
-  const lock = await claimRunSlot();
+  // Before anything reads the run slot: which tab holds the run. The desktop host has one window, so it
+  // holds the run without asking (its web engine's lock manager may still be releasing the lock of the
+  // page it just reloaded).
+  const lock = await claimRunSlot(isInsideDesktopHost() ? null : undefined);
   const { services, game } = startPlatform(lock);
   preloadOpeningHand(game);
   const root = document.getElementById('app');

@@ -5,6 +5,8 @@
 import { storageNotices } from './storageNotices';
 
 export const RUN_LOCK_NAME = 'velmora-run-slot';
+/** How long the page waits for the lock manager's answer before it plays anyway. */
+const LOCK_ANSWER_MS = 4000;
 
 type LockCallback = (lock: unknown) => unknown;
 
@@ -35,7 +37,14 @@ export async function claimRunSlot(locks: RunLocks | null = pageLocks()): Promis
   let held = locks === null;
   if (locks) {
     held = await new Promise<boolean>((resolve) => {
+      // A lock manager that never answers must not keep the game from starting: after a while this tab
+      // plays (the merge of progress still keeps both tabs' earnings).
+      const unanswered = setTimeout(() => {
+        console.warn('[PlatformManager] the run-slot lock did not answer; this tab plays');
+        resolve(true);
+      }, LOCK_ANSWER_MS);
       locks.request(RUN_LOCK_NAME, { ifAvailable: true }, (lock) => {
+        clearTimeout(unanswered);
         resolve(lock !== null);
         return lock === null ? undefined : forever();
       }).catch(() => {

@@ -306,9 +306,7 @@ wire::OJson Engine::send_command(const wire::Json& players_json, const std::stri
   return wire::OJson::parse(send_command_text(players_json.dump(), player_id, command_json.dump()));
 }
 
-std::string Engine::send_command_text(std::string_view players_text, const std::string& player_id,
-                                      std::string_view command_text) {
-  ExclusiveCall guard(busy_);
+Engine::CallInput Engine::read_call(std::string_view players_text, std::string_view command_text) {
   constexpr const char* kPlayers = "[Engine] Failed to deserialize players: ";
   constexpr const char* kCommand = "[Engine] Failed to deserialize command: ";
   // Both texts are parsed before either is read, as the module always did.
@@ -318,6 +316,13 @@ std::string Engine::send_command_text(std::string_view players_text, const std::
   read_or_fail(kCommand, [&] { wire::parse_text(command_tape, command_text); });
   auto players = read_or_fail(kPlayers, [&] { return wire::read_players(wire::TapeView(players_tape)); });
   auto command = read_or_fail(kCommand, [&] { return wire::read_command(wire::TapeView(command_tape)); });
+  return {std::move(players), std::move(command)};
+}
+
+std::string Engine::send_command_text(std::string_view players_text, const std::string& player_id,
+                                      std::string_view command_text) {
+  ExclusiveCall guard(busy_);
+  auto [players, command] = read_call(players_text, command_text);
   CommandResult result = run(players, player_id, command);
   try {
     wire::JsonWriter w(1024 + 768 * result.players.size());
@@ -331,14 +336,7 @@ std::string Engine::send_command_text(std::string_view players_text, const std::
 std::string Engine::quote_command_text(std::string_view players_text, const std::string& player_id,
                                        std::string_view command_text) {
   ExclusiveCall guard(busy_);
-  constexpr const char* kPlayers = "[Engine] Failed to deserialize players: ";
-  constexpr const char* kCommand = "[Engine] Failed to deserialize command: ";
-  wire::JsonTape& players_tape = tapes_[0];
-  wire::JsonTape& command_tape = tapes_[1];
-  read_or_fail(kPlayers, [&] { wire::parse_text(players_tape, players_text); });
-  read_or_fail(kCommand, [&] { wire::parse_text(command_tape, command_text); });
-  auto players = read_or_fail(kPlayers, [&] { return wire::read_players(wire::TapeView(players_tape)); });
-  auto command = read_or_fail(kCommand, [&] { return wire::read_command(wire::TapeView(command_tape)); });
+  auto [players, command] = read_call(players_text, command_text);
   const Quote quote = quote_command(*this, players, player_id, command);
   try {
     wire::JsonWriter w(2048);

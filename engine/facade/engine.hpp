@@ -61,6 +61,9 @@ class Engine {
   bool busy_ = false;
   // Scratch for the text entry points, kept so their buffers are reused between calls.
   wire::JsonTape tapes_[2];
+  struct CallInput { std::vector<Player> players; GameCommand command; };
+  // Both texts are parsed before either is read, with the boundary's failure texts.
+  CallInput read_call(std::string_view players_text, std::string_view command_text);
   // The board as it stood before the command in progress, put back when the command fails.
   std::vector<Space> board_before_;
 };

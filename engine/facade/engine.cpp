@@ -49,6 +49,7 @@ constexpr std::array<CommandHandler, kCommandCount> kHandlers = {
     handle_resolve_event,
     handle_resolve_space_event,
     handle_resolve_investment,
+    handle_end_turn_countdown,
 };
 
 // Takes the engine for one call; a nested call on the same engine is refused.

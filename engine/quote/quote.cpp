@@ -105,7 +105,8 @@ class TableCopy {
 const char* default_reason(CommandType type) {
   switch (type) {
     case CommandType::ResolveSpace: return "landing";
-    case CommandType::EndTurn: return "turn";
+    case CommandType::EndTurn:
+    case CommandType::EndTurnCountdown: return "turn";
     case CommandType::BuyProperty:
     case CommandType::ResolveBuyProperty: return "purchase";
     case CommandType::UpgradeProperty:

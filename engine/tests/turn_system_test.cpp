@@ -11,11 +11,13 @@
 #include "game_data/game_data.hpp"
 #include "tests/fixtures/boards.hpp"
 #include "turn_system/turn_system.hpp"
+#include "wire/records_json.hpp"
 
 namespace velmora {
 namespace {
 
 namespace fx = fixtures;
+using wire::Json;
 
 GameCommand unit(CommandType type) {
   GameCommand c;
@@ -206,6 +208,72 @@ TEST(EndTurn, RefillsTheHandFromTheSeededGenerator) {
   // A full hand draws nothing.
   CommandResult again = engine.run(r.players, "p1", unit(CommandType::EndTurn));
   EXPECT_EQ(again.players[0].hand, expected);
+}
+
+// ---------------------------------------------------------------------------
+// The countdown alone, for tables that deal their own hands.
+
+// Same jail, modifiers and events as a full turn end on a twin engine; the hand and the seeded
+// stream stay as they were, and a jailed-this-turn mark is spent the same way.
+TEST(EndTurnCountdown, MatchesEndTurnWithoutTheRefill) {
+  struct Case {
+    const char* name;
+    std::optional<bool> in_jail;
+    std::optional<uint32_t> turns;
+    bool jailed_this_turn;
+    std::vector<Modifier> modifiers;
+  };
+  const std::vector<Case> cases = {
+      {"jailed, two turns left", true, 2, false, {}},
+      {"jailed, last turn", true, 1, false, {mod("double_rent", 2, 2.0)}},
+      {"jailed this turn", true, 1, true, {mod("skip_turn", 1)}},
+      {"stacked skips", false, std::nullopt, false, {mod("skip_turn", 1), mod("frozen", 1), mod("rent_boost", 3)}},
+      {"nothing to count", false, 0, false, {}},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    Engine counted = engine_on(fx::jail_board());
+    Engine ended = engine_on(fx::jail_board());
+    counted.set_seed(9);
+    ended.set_seed(9);
+    if (tc.jailed_this_turn) {
+      counted.world().resource<JailedThisTurn>()->player_ids.insert("p1");
+      ended.world().resource<JailedThisTurn>()->player_ids.insert("p1");
+    }
+    Player p = fx::player("p1", "jail");
+    p.hand = {fx::card("mine", "cups_1")};
+    p.in_jail = tc.in_jail;
+    p.jail_turns = tc.turns;
+    p.modifiers = tc.modifiers;
+
+    CommandResult a = counted.run({p}, "p1", unit(CommandType::EndTurnCountdown));
+    CommandResult b = ended.run({p}, "p1", unit(CommandType::EndTurn));
+    ASSERT_EQ(a.players.size(), 1u);
+    EXPECT_EQ(a.players[0].in_jail.value_or(false), b.players[0].in_jail.value_or(false));
+    EXPECT_EQ(a.players[0].jail_turns.value_or(0), b.players[0].jail_turns.value_or(0));
+    EXPECT_EQ(a.players[0].modifiers, b.players[0].modifiers);
+    EXPECT_EQ(a.players[0].hand, p.hand);
+    auto kinds = [](const CommandResult& r) {
+      std::vector<GameEventType> out;
+      for (const auto& e : r.events) {
+        if (e.type != GameEventType::HandMutated) out.push_back(e.type);
+      }
+      return out;
+    };
+    EXPECT_EQ(kinds(a), kinds(b));
+    EXPECT_EQ(counted.world().resource<JailedThisTurn>()->player_ids.count("p1"), 0u);
+    // The seeded stream was not drawn from: the next refill matches a fresh engine's first.
+    Engine fresh = engine_on(fx::jail_board());
+    fresh.set_seed(9);
+    Player short_hand = fx::player("p1", "p1");
+    EXPECT_EQ(counted.run({short_hand}, "p1", unit(CommandType::EndTurn)).players[0].hand,
+              fresh.run({short_hand}, "p1", unit(CommandType::EndTurn)).players[0].hand);
+  }
+}
+
+TEST(EndTurnCountdown, ReadsAsAUnitCommand) {
+  EXPECT_EQ(wire::read_command(Json("EndTurnCountdown")).type, CommandType::EndTurnCountdown);
+  EXPECT_EQ(wire::read_command(Json::parse(R"({"EndTurnCountdown": null})")).type, CommandType::EndTurnCountdown);
 }
 
 // ---------------------------------------------------------------------------

@@ -61,7 +61,10 @@ void count_down_modifiers(std::vector<Modifier>& modifiers) {
   modifiers = std::move(kept);
 }
 
-void handle_end_turn(CommandContext& ctx, const GameCommand&) {
+namespace {
+
+// Jail and modifier countdown of the active player, with the events the client reads.
+void count_down_turn(CommandContext& ctx) {
   const ecs::Entity player = ctx.active();
   const bool jailed_now = jailed_this_turn(ctx).player_ids.erase(ctx.active_id()) > 0;
 
@@ -83,9 +86,16 @@ void handle_end_turn(CommandContext& ctx, const GameCommand&) {
       ctx.emit(std::move(changed));
     }
   }
-
-  refill_hand(ctx, player);
 }
+
+}  // namespace
+
+void handle_end_turn(CommandContext& ctx, const GameCommand&) {
+  count_down_turn(ctx);
+  refill_hand(ctx, ctx.active());
+}
+
+void handle_end_turn_countdown(CommandContext& ctx, const GameCommand&) { count_down_turn(ctx); }
 
 void handle_buy_energy(CommandContext& ctx, const GameCommand&) {
   const PlayerDefaultsConfig& prices = require_game_data(ctx).player_defaults;

@@ -18,6 +18,8 @@ bool count_down_jail(JailState& jail, bool jailed_this_turn);
 void count_down_modifiers(std::vector<Modifier>& modifiers);
 
 void handle_end_turn(CommandContext& ctx, const GameCommand& command);
+// The same countdown as `handle_end_turn` without the refill: the hand is left as it is.
+void handle_end_turn_countdown(CommandContext& ctx, const GameCommand& command);
 void handle_buy_energy(CommandContext& ctx, const GameCommand& command);
 void handle_redraw_hand(CommandContext& ctx, const GameCommand& command);
 

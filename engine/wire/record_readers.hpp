@@ -20,7 +20,7 @@ inline constexpr std::array<const char*, kCommandCount> kCommandNames = {
     "ResolvePath",        "MovePlayer",            "ResolveSpace",           "EndTurn",
     "BuyEnergy",          "RedrawHand",            "ResolveBuyProperty",     "ResolveUpgradeProperty",
     "ResolveLandmarkDispute", "ResolvePayToll",    "ResolveTarget",          "ResolveEvent",
-    "ResolveSpaceEvent",  "ResolveInvestment"};
+    "ResolveSpaceEvent",  "ResolveInvestment",     "EndTurnCountdown"};
 inline constexpr std::array<const char*, 11> kTypeNames = {"start", "jail", "prison", "fortune", "property", "minigame",
                                                            "tax", "chest", "event", "plinko", "crossroads"};
 inline constexpr std::array<const char*, 9> kColorNames = {"asia", "europe", "americas", "africa", "lower_manhattan",
@@ -381,6 +381,7 @@ void command_fields(GameCommand& c, const V& f) {
       c.ignore_rent = view::req_bool(f, {"ignore_rent", "ignoreRent"});
       break;
     case T::EndTurn:
+    case T::EndTurnCountdown:
     case T::BuyEnergy:
     case T::RedrawHand:
       break;
@@ -412,7 +413,8 @@ void command_fields(GameCommand& c, const V& f) {
 }
 
 inline bool is_unit(CommandType t) {
-  return t == CommandType::EndTurn || t == CommandType::BuyEnergy || t == CommandType::RedrawHand;
+  return t == CommandType::EndTurn || t == CommandType::EndTurnCountdown || t == CommandType::BuyEnergy
+      || t == CommandType::RedrawHand;
 }
 
 inline CommandType command_type_from(std::string_view name) {

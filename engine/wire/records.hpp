@@ -158,8 +158,11 @@ enum class CommandType {
   ResolveEvent,
   ResolveSpaceEvent,
   ResolveInvestment,
+  // The end-of-turn countdown (jail, modifiers) without the hand refill: for tables whose hands
+  // are dealt outside the engine.
+  EndTurnCountdown,
 };
-inline constexpr int kCommandCount = 22;
+inline constexpr int kCommandCount = 23;
 
 // One record for every variant; only the fields of `type` are read and written.
 struct GameCommand {

@@ -75,7 +75,8 @@ export function moneyReasonOf(state: GameState, command: GameCommand | null, act
     case 'ResolveLandmarkDispute': return { reason: 'bid', spaceId };
     case 'PayRent': case 'ResolvePayToll': return { reason: 'toll', spaceId };
     case 'PlayPlinko': return { reason: 'plinko', spaceId };
-    case 'EndTurn': return { reason: 'turn', spaceId: null };
+    case 'EndTurn':
+    case 'EndTurnCountdown': return { reason: 'turn', spaceId: null };
     default: return { reason: 'other', spaceId: null };
   }
 }

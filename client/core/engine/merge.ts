@@ -403,7 +403,7 @@ export function handleWasmCommandResult(state: GameState, result: CommandResult,
   }
 
   // 15. Turn flow.
-  if (name !== 'EndTurn' && !stored) {
+  if (name !== 'EndTurn' && name !== 'EndTurnCountdown' && !stored) {
     const unsettled = actorResult ? field(actorResult as Raw, 'unsettledSpaceId', 'unsettled_space_id') : undefined;
     const prevReportedNull = actorResult !== undefined
       && reportedNull(actorResult as Raw, 'previousPosition', 'previous_position');

@@ -77,6 +77,8 @@ export type InvestmentAction = 'invest' | 'redeem' | 'shortAttack' | 'hostileTak
 /** Externally tagged command: the bare name for unit commands, else one key naming the variant. */
 export type GameCommand =
   | 'EndTurn'
+  /** The end-of-turn countdown (jail term, modifiers) without the engine's hand refill. */
+  | 'EndTurnCountdown'
   | 'BuyEnergy'
   | 'RedrawHand'
   | { PlayCard: { card_id: string; multiplier?: number } }

@@ -227,14 +227,7 @@ export class TurnSystem {
     const count = state.players.length;
     if (count === 0) return;
     const outgoing = state.currentPlayer;
-    if (outgoing) {
-      outgoing.modifiers ??= [];
-      ModifierSystem.tick(outgoing.modifiers);
-      if (outgoing.inJail && !state.hasActedThisTurn) {
-        outgoing.jailTurns = Math.max(0, (outgoing.jailTurns ?? 0) - 1);
-        if (outgoing.jailTurns === 0) outgoing.inJail = false;
-      }
-    }
+    if (outgoing) this.countDownTurn(outgoing);
     const next = (state.currentTurnIndex + 1) % count;
     state.currentTurnIndex = next;
     if (next === 0) {
@@ -248,6 +241,19 @@ export class TurnSystem {
       }
     }
     this.startPlayerTurn();
+  }
+
+  /** The engine's end-of-turn countdown for the seat whose turn ends: its jail term and modifiers. */
+  private countDownTurn(player: ClientPlayer): void {
+    const command: GameCommand = 'EndTurnCountdown';
+    let result;
+    try {
+      result = this.flow.bridge.dispatchWasmCommand(this.state, player.id, command);
+    } catch (error) {
+      this.flow.logger.warn(`[TurnSystem] end-of-turn countdown failed for ${player.id}:`, error);
+      return;
+    }
+    if (result) handleWasmCommandResult(this.state, result, player.id, command);
   }
 
   startPlayerTurn(): void {

@@ -194,7 +194,8 @@ describe('the real engine\'s decisions', () => {
     }
     // A fork goes back to the engine unchanged as ResolvePath.
     await answer(h, all.chooseDirection!);
-    expect(sent).toEqual(['ResolvePath']);
+    // (a turn that ends meanwhile sends its countdown, which is no answer)
+    expect(sent.filter((c) => c !== 'EndTurnCountdown')).toEqual(['ResolvePath']);
     expect(h.log.messages('warn').filter((m) => m.startsWith('[BotAI]'))).toEqual([]);
   });
 });

@@ -44,7 +44,8 @@ describe('advancing the turn', () => {
     state.board[3]!.modifiers = [{ type: 'banana_trap', durationTurns: 1 }];
     state.hasActedThisTurn = false;
     state.advanceTurn();
-    expect(bot2.modifiers).toEqual([{ type: 'double_rent', durationTurns: 1 }]);
+    expect(bot2.modifiers).toHaveLength(1);
+    expect(bot2.modifiers[0]).toMatchObject({ type: 'double_rent', durationTurns: 1 });
     expect(bot2.inJail).toBe(false);
     expect(state.currentTurnIndex).toBe(0);
     expect(state.currentTurnCount).toBe(2);
@@ -52,6 +53,27 @@ describe('advancing the turn', () => {
     expect(state.board[3]!.modifiers).toEqual([]);
     expect(driver.queue.history.at(-1)?.type).toBe('TURN_START');
     expect(state.hasActedThisTurn).toBe(false);
+  });
+
+  // The engine's turn-end rules: one turn-blocking modifier ends per turn end, and a jailed seat's term
+  // counts down at its turn end even after a play (a play from jail serves a turn of its own).
+  it.each([
+    ['stacked skips end one per turn', [{ type: 'skip_turn', durationTurns: 1 }, { type: 'frozen', durationTurns: 1 }],
+      false, 0, true, ['frozen'], false, 0],
+    ['a jailed seat that played still serves at the turn end', [], true, 2, true, [], true, 1],
+    ['a jailed seat that did not play serves a turn', [], true, 1, false, [], false, 0],
+  ] as const)('%s', async (_name, modifiers, inJail, jailTurns, acted, typesAfter, jailedAfter, turnsAfter) => {
+    const { state } = await table();
+    const bot1 = state.getPlayer('bot_1')!;
+    state.currentTurnIndex = 1;
+    bot1.modifiers = modifiers.map((m) => ({ ...m }));
+    bot1.inJail = inJail;
+    bot1.jailTurns = jailTurns;
+    state.hasActedThisTurn = acted;
+    state.advanceTurn();
+    expect(bot1.modifiers.map((m) => m.type)).toEqual(typesAfter);
+    expect(bot1.inJail).toBe(jailedAfter);
+    expect(bot1.jailTurns).toBe(turnsAfter);
   });
 
   it('raises maxTurns by 10 when the round passes it while the act goes on, and the next seat plays', async () => {
@@ -250,7 +272,8 @@ describe('bot turns', () => {
     const send = vi.spyOn(h.driver.flow.bridge, 'dispatchWasmCommand');
     h.driver.flow.bots.processAI(h.state);
     await vi.advanceTimersByTimeAsync(105);
-    expect(send).not.toHaveBeenCalled();
+    // No card reaches the engine: the only command is the end-of-turn countdown.
+    expect(send.mock.calls.map((c) => c[2])).toEqual(['EndTurnCountdown']);
     expect(h.state.logs[0]).toEqual({ key: 'log_system', params: { msg: '🏃 [ENTER WAIT] Bot bot_1 sprinted 0m in place on the treadmill!' } });
     expect(h.state.currentPlayer?.id).toBe('p1');
   });

@@ -5,6 +5,7 @@
 
 #include "board/board_graph.hpp"
 #include "board/traverse.hpp"
+#include "core/saturating.hpp"
 #include "card_system/effects.hpp"
 
 namespace velmora {
@@ -13,24 +14,6 @@ namespace {
 
 constexpr uint64_t kDefaultGoReward = 200;
 constexpr uint32_t kMaxResumeMultiplier = 5;
-
-uint64_t saturating_mul(uint64_t a, uint64_t b) {
-  if (a != 0 && b > std::numeric_limits<uint64_t>::max() / a) return std::numeric_limits<uint64_t>::max();
-  return a * b;
-}
-
-uint64_t saturating_add(uint64_t a, uint64_t b) {
-  return b > std::numeric_limits<uint64_t>::max() - a ? std::numeric_limits<uint64_t>::max() : a + b;
-}
-
-// The board is always installed by the engine; its absence is reported like a missing component.
-BoardResource& require_board(CommandContext& ctx) {
-  auto* board = ctx.world().resource<BoardResource>();
-  if (board == nullptr) {
-    throw EngineError::component_missing(std::string(ctx.command()) + ": BoardResource missing");
-  }
-  return *board;
-}
 
 // Moves the token to the end of the walk and marks the landing as unsettled
 // only for a finished walk that actually left its space.

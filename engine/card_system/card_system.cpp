@@ -95,7 +95,7 @@ void play_card(CommandContext& ctx, const std::string& played_id, uint32_t reque
     cards::release_player(ctx, player, *jail);
   }
 
-  const auto& game_data = cards::require_data(ctx);
+  const auto& game_data = require_data(ctx);
   const CardConfig* card = game_data.find_card(definition);
   if (card == nullptr) throw EngineError::component_missing("Card config '" + definition + "' not found in GameData");
   const std::vector<CardAction> effects = game_data.mode_for(*card, ranked).effects;
@@ -152,7 +152,7 @@ void handle_resolve_target(CommandContext& ctx, const GameCommand& command) {
     continuation = stored->action.continuation_actions;
     ctx.world().remove<PendingDecision>(player);
   } else {
-    const auto& data = cards::require_data(ctx);
+    const auto& data = require_data(ctx);
     card_id = cards::definition_id(&data, command.card_id);
     const CardConfig* card = data.find_card(card_id);
     if (card == nullptr) {

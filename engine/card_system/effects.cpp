@@ -17,7 +17,6 @@ namespace {
 
 using cards::credit;
 using cards::debit;
-using cards::require_board;
 using T = CardActionType;
 
 enum class Flow { Continue, Stop };
@@ -212,12 +211,12 @@ class Run {
 
   void grant_money(int64_t value) {
     if (value >= 0) {
-      credit(ctx_, player_, wallet(), cards::saturating_mul(static_cast<uint64_t>(value), m_));
+      credit(ctx_, player_, wallet(), saturating_mul(static_cast<uint64_t>(value), m_));
       return;
     }
     if (cards::shield_absorbs(ctx_, player_)) return;
     const uint64_t loss = static_cast<uint64_t>(-(value + 1)) + 1;
-    debit(ctx_, player_, wallet(), cards::saturating_mul(loss, m_));
+    debit(ctx_, player_, wallet(), saturating_mul(loss, m_));
   }
 
   Wallet& wallet() { return ctx_.component<Wallet>(player_, "Wallet"); }
@@ -292,7 +291,7 @@ class Run {
     if (!contains_deep(root_, T::GrantMoney)) {
       const auto* data = ctx_.world().resource<GameDataResource>();
       const uint64_t reward = data ? data->rules.go_reward_amount : 200;
-      credit(ctx_, player_, wallet(), cards::saturating_mul(reward, m_));
+      credit(ctx_, player_, wallet(), saturating_mul(reward, m_));
     }
     cards::place_player(ctx_, player_, destination, "FlyToStart: Position missing");
     arrive(destination, false);
@@ -384,7 +383,7 @@ class Run {
       throw EngineError::component_missing("StealMoney: source Wallet missing");
     }
     if (cards::shield_absorbs(ctx_, *target)) {
-      credit(ctx_, player_, wallet(), cards::saturating_mul(150, m_));
+      credit(ctx_, player_, wallet(), saturating_mul(150, m_));
       return;
     }
     double rate = a.percentage * static_cast<double>(m_);

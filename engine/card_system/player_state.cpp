@@ -7,30 +7,10 @@
 namespace velmora::cards {
 
 namespace {
-__extension__ using Uint128 = unsigned __int128;
 constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
 }  // namespace
 
-BoardResource& require_board(CommandContext& ctx) {
-  auto* board = ctx.world().resource<BoardResource>();
-  if (board == nullptr) throw EngineError::resource_missing("BoardResource");
-  return *board;
-}
-
-const GameDataResource& require_data(CommandContext& ctx) {
-  const auto* data = ctx.world().resource<GameDataResource>();
-  if (data == nullptr) throw EngineError::resource_missing("GameDataResource");
-  return *data;
-}
-
 uint32_t clamp_multiplier(uint32_t multiplier) { return std::clamp<uint32_t>(multiplier, 1, 5); }
-
-uint64_t saturating_add(uint64_t a, uint64_t b) { return a > kMax - b ? kMax : a + b; }
-
-uint64_t saturating_mul(uint64_t a, uint64_t b) {
-  Uint128 product = static_cast<Uint128>(a) * b;
-  return product > kMax ? kMax : static_cast<uint64_t>(product);
-}
 
 uint64_t scale(double factor, double amount) {
   double v = std::trunc(factor * amount);

@@ -5,18 +5,13 @@
 #include <string>
 
 #include "core/command_context.hpp"
+#include "core/saturating.hpp"
 
 namespace velmora::cards {
-
-// The board and game data with the texts the card rules report when absent.
-BoardResource& require_board(CommandContext& ctx);
-const GameDataResource& require_data(CommandContext& ctx);
 
 // The casual effect multiplier: 1..5, where 0 counts as 1.
 uint32_t clamp_multiplier(uint32_t multiplier);
 
-uint64_t saturating_add(uint64_t a, uint64_t b);
-uint64_t saturating_mul(uint64_t a, uint64_t b);
 // trunc(factor * amount) for a non-negative factor, saturated to 64 bits.
 uint64_t scale(double factor, double amount);
 

@@ -4,6 +4,18 @@
 
 namespace velmora {
 
+BoardResource& require_board(CommandContext& ctx) {
+  auto* board = ctx.world().resource<BoardResource>();
+  if (board == nullptr) throw EngineError::resource_missing("BoardResource");
+  return *board;
+}
+
+const GameDataResource& require_data(CommandContext& ctx) {
+  const auto* data = ctx.world().resource<GameDataResource>();
+  if (data == nullptr) throw EngineError::resource_missing("GameDataResource");
+  return *data;
+}
+
 void CommandContext::mark_space_mutated(const std::string& space_id) {
   auto& ids = out_.mutated_space_ids;
   if (std::find(ids.begin(), ids.end(), space_id) == ids.end()) ids.push_back(space_id);

@@ -23,6 +23,12 @@ struct CommandOutput {
   uint32_t shields_used = 0;  // payments a shield absorbed
 };
 
+class CommandContext;
+
+// The board and the game data the rules read; absent, ResourceMissing "BoardResource" / "GameDataResource".
+BoardResource& require_board(CommandContext& ctx);
+const GameDataResource& require_data(CommandContext& ctx);
+
 class CommandContext {
  public:
   CommandContext(ecs::World& world, ecs::Entity active, std::string active_id, const char* command)

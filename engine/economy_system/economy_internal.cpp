@@ -18,18 +18,6 @@ Payer require_payer(CommandContext& ctx) {
   return {ctx.active(), identity->id};
 }
 
-BoardResource& require_board(CommandContext& ctx) {
-  auto* board = ctx.world().resource<BoardResource>();
-  if (board == nullptr) throw EngineError::resource_missing("BoardResource");
-  return *board;
-}
-
-const GameDataResource& require_data(CommandContext& ctx) {
-  const auto* data = ctx.world().resource<GameDataResource>();
-  if (data == nullptr) throw EngineError::resource_missing("GameDataResource");
-  return *data;
-}
-
 EconomyParams params_of(const GameDataResource& data) {
   EconomyParams p;
   p.max_level = data.rules.max_property_level;

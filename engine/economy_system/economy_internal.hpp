@@ -15,8 +15,6 @@ struct Payer {
 // The active player's wallet ("Wallet") and id ("PlayerMarker").
 Payer require_payer(CommandContext& ctx);
 Wallet& require_wallet(CommandContext& ctx, ecs::Entity player);
-BoardResource& require_board(CommandContext& ctx);
-const GameDataResource& require_data(CommandContext& ctx);
 
 struct EconomyParams {
   uint32_t max_level = 5;

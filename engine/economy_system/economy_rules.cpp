@@ -14,9 +14,7 @@ namespace {
 constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
 }
 
-uint64_t sat_add(uint64_t a, uint64_t b) { return a > kMax - b ? kMax : a + b; }
 
-uint64_t sat_mul(uint64_t a, uint64_t b) { return narrow(static_cast<u128>(a) * b); }
 
 uint64_t narrow(u128 v) { return v > kMax ? kMax : static_cast<uint64_t>(v); }
 
@@ -32,7 +30,7 @@ uint64_t times_pow2(uint64_t base, uint32_t exponent) {
   if (base == 0) return 0;
   if (exponent >= 64) return kMax;
   const uint64_t factor = uint64_t{1} << exponent;
-  return sat_mul(base, factor);
+  return saturating_mul(base, factor);
 }
 
 uint64_t pool_of(const Space& space) { return space.investment_pool.value_or(0); }
@@ -69,7 +67,7 @@ uint64_t share_value(const Space& space, const std::string& player_id) {
 }
 
 uint64_t visit_fee(const Space& space) {
-  uint64_t fee = sat_mul(std::max<uint64_t>(space.level, 1), std::max<uint64_t>(space.base_rent, 20));
+  uint64_t fee = saturating_mul(std::max<uint64_t>(space.level, 1), std::max<uint64_t>(space.base_rent, 20));
   if (space.investment_pool) fee = std::max(fee, pool_of(space) / 10);
   return std::min<uint64_t>(fee, 1500);
 }
@@ -105,7 +103,7 @@ uint64_t stake_value(const Space& space, const std::string& player_id) {
   const uint64_t value = share_value(space, player_id);
   if (value > 0) return value;
   if (space.owner_id && *space.owner_id == player_id) {
-    uint64_t owned = sat_mul(space.price, std::max<uint64_t>(space.level, 1));
+    uint64_t owned = saturating_mul(space.price, std::max<uint64_t>(space.level, 1));
     if (is_giant(space) && space.investment_pool) owned = std::max(owned, *space.investment_pool);
     return owned;
   }
@@ -114,7 +112,7 @@ uint64_t stake_value(const Space& space, const std::string& player_id) {
 
 uint64_t market_value(const Space& space) {
   uint64_t value = pool_of(space);
-  if (space.owner_id) value = std::max(value, sat_mul(space.price, std::max<uint64_t>(space.level, 1)));
+  if (space.owner_id) value = std::max(value, saturating_mul(space.price, std::max<uint64_t>(space.level, 1)));
   return value;
 }
 
@@ -133,7 +131,7 @@ double rent_factor(CommandContext& ctx, std::optional<ecs::Entity> player) {
 bool shield_absorbs(CommandContext& ctx, ecs::Entity player) { return cards::shield_absorbs(ctx, player); }
 
 void add_money(CommandContext& ctx, ecs::Entity player, uint64_t amount) {
-  if (auto* wallet = ctx.try_component<Wallet>(player)) wallet->money = sat_add(wallet->money, amount);
+  if (auto* wallet = ctx.try_component<Wallet>(player)) wallet->money = saturating_add(wallet->money, amount);
 }
 
 uint64_t money_of(CommandContext& ctx, ecs::Entity player) {

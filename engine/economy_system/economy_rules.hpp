@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "core/command_context.hpp"
+#include "core/saturating.hpp"
 
 namespace velmora::economy {
 
 __extension__ typedef unsigned __int128 u128;
 
 // ---- Money arithmetic: cash is unsigned 64-bit, so sums saturate instead of wrapping.
-[[nodiscard]] uint64_t sat_add(uint64_t a, uint64_t b);
-[[nodiscard]] uint64_t sat_mul(uint64_t a, uint64_t b);
 // trunc(x) as money: NaN and negatives are 0, values past the range saturate.
 [[nodiscard]] uint64_t trunc_u64(double x);
 // x rounded half away from zero, as money.

@@ -53,7 +53,7 @@ void upgrade(CommandContext& ctx, const economy::Payer& payer, Space& space, uin
   const bool landmark = exactly_at_landmark ? space.level == p.landmark_level : space.level >= p.landmark_level;
   if (landmark) {
     space.is_giant_landmark = true;
-    if (economy::pool_of(space) == 0) space.investment_pool = std::max(economy::sat_mul(space.price, 2), p.giant_base);
+    if (economy::pool_of(space) == 0) space.investment_pool = std::max(saturating_mul(space.price, 2), p.giant_base);
   }
   ctx.mark_space_mutated(space.id);
 }
@@ -63,8 +63,8 @@ void upgrade(CommandContext& ctx, const economy::Payer& payer, Space& space, uin
 void handle_buy_property(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
   economy::MoneyWatch money_events(ctx);
-  auto& board = economy::require_board(ctx);
-  const auto p = economy::params_of(economy::require_data(ctx));
+  auto& board = require_board(ctx);
+  const auto p = economy::params_of(require_data(ctx));
   // A space the board lacks is a malformed command in either mode, never a silent no-op.
   Space& space = find_or_fail(board, command, "buy_property");
   if (!ctx.ranked()) return;
@@ -74,8 +74,8 @@ void handle_buy_property(CommandContext& ctx, const GameCommand& command) {
 void handle_resolve_buy_property(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
   economy::MoneyWatch money_events(ctx);
-  auto& board = economy::require_board(ctx);
-  const auto p = economy::params_of(economy::require_data(ctx));
+  auto& board = require_board(ctx);
+  const auto p = economy::params_of(require_data(ctx));
   economy::clear_pending(ctx, payer.entity, PendingActionType::BuyPropertyDialog);
   if (!ctx.ranked() || !command.accept) return;
   buy(ctx, payer, find_or_fail(board, command, "resolve_buy_property"), p);
@@ -84,8 +84,8 @@ void handle_resolve_buy_property(CommandContext& ctx, const GameCommand& command
 void handle_upgrade_property(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
   economy::MoneyWatch money_events(ctx);
-  auto& board = economy::require_board(ctx);
-  const auto p = economy::params_of(economy::require_data(ctx));
+  auto& board = require_board(ctx);
+  const auto p = economy::params_of(require_data(ctx));
   if (!ctx.ranked()) return;
   Space* space = board.find(space_id_of(command));
   if (space == nullptr || !upgradable_by(*space, payer.id, p)) return;
@@ -99,8 +99,8 @@ void handle_upgrade_property(CommandContext& ctx, const GameCommand& command) {
 void handle_resolve_upgrade_property(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
   economy::MoneyWatch money_events(ctx);
-  auto& board = economy::require_board(ctx);
-  const auto p = economy::params_of(economy::require_data(ctx));
+  auto& board = require_board(ctx);
+  const auto p = economy::params_of(require_data(ctx));
   economy::clear_pending(ctx, payer.entity, PendingActionType::UpgradePropertyDialog);
   if (!ctx.ranked() || !command.accept) return;
   Space& space = find_or_fail(board, command, "resolve_upgrade_property");
@@ -111,8 +111,8 @@ void handle_resolve_upgrade_property(CommandContext& ctx, const GameCommand& com
 void handle_resolve_landmark_dispute(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
   economy::MoneyWatch money_events(ctx);
-  auto& board = economy::require_board(ctx);
-  const auto p = economy::params_of(economy::require_data(ctx));
+  auto& board = require_board(ctx);
+  const auto p = economy::params_of(require_data(ctx));
   economy::clear_pending(ctx, payer.entity, PendingActionType::LandmarkDispute);
   if (!ctx.ranked() || !command.accept) return;
   Space& space = find_or_fail(board, command, "resolve_landmark_dispute");
@@ -122,13 +122,13 @@ void handle_resolve_landmark_dispute(CommandContext& ctx, const GameCommand& com
   const bool own = space.owner_id == payer.id;
   const uint64_t cost = own       ? p.landmark_increment
                         : unowned ? std::max(pool, p.giant_base)
-                                  : economy::sat_add(pool, p.landmark_increment);
+                                  : saturating_add(pool, p.landmark_increment);
   Wallet& wallet = economy::require_wallet(ctx, payer.entity);
   if (wallet.money < cost) return;
   wallet.money -= cost;
   const auto previous_owner = economy::owner_entity(ctx, space);
   space.owner_id = payer.id;
-  space.investment_pool = unowned ? std::max(pool, p.giant_base) : economy::sat_add(pool, p.landmark_increment);
+  space.investment_pool = unowned ? std::max(pool, p.giant_base) : saturating_add(pool, p.landmark_increment);
   space.level = std::min(space.level + 1, p.max_level);
   // The displaced owner is bought out at the pool's value.
   if (!own && previous_owner && pool > 0) economy::add_money(ctx, *previous_owner, pool);
@@ -138,8 +138,8 @@ void handle_resolve_landmark_dispute(CommandContext& ctx, const GameCommand& com
 void handle_pay_rent(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
   economy::MoneyWatch money_events(ctx);
-  auto& board = economy::require_board(ctx);
-  const auto p = economy::params_of(economy::require_data(ctx));
+  auto& board = require_board(ctx);
+  const auto p = economy::params_of(require_data(ctx));
   const Space& space = find_or_fail(board, command, "pay_rent");
   if (!space.owner_id || *space.owner_id == payer.id) return;
   const auto owner = economy::owner_entity(ctx, space);
@@ -175,7 +175,7 @@ uint64_t toll_for(CommandContext& ctx, const Space& space, const std::string& pa
   if (yield >= 0) return p.tax;
   uint64_t toll = static_cast<uint64_t>(-(yield + 1)) + 1;  // -yield without overflow at INT64_MIN
   if (!ctx.ranked()) {
-    toll = economy::sat_add(toll, economy::trunc_u64(p.casual_wealth_tax_rate * static_cast<double>(payer_money)));
+    toll = saturating_add(toll, economy::trunc_u64(p.casual_wealth_tax_rate * static_cast<double>(payer_money)));
   }
   return toll;
 }
@@ -185,7 +185,7 @@ uint64_t toll_for(CommandContext& ctx, const Space& space, const std::string& pa
 void handle_resolve_pay_toll(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
   economy::MoneyWatch money_events(ctx);
-  auto& board = economy::require_board(ctx);
+  auto& board = require_board(ctx);
   // Tolerates a missing game data resource with the fallback numbers.
   const auto p = economy::params_or_defaults(ctx);
   std::string space_id;
@@ -223,7 +223,7 @@ void handle_play_plinko(CommandContext& ctx, const GameCommand& command) {
                          });
   if (!explained) payout = economy::round_u64(d * kSlots[ctx.rng().index(static_cast<uint32_t>(kSlots.size()))]);
   Wallet& wallet = economy::require_wallet(ctx, payer.entity);
-  wallet.money = economy::sat_add(wallet.money - drop, payout);
+  wallet.money = saturating_add(wallet.money - drop, payout);
 }
 
 }  // namespace velmora

@@ -35,7 +35,7 @@ std::map<std::string, uint64_t>& shares_map(Space& space) {
 }
 
 uint64_t visit_base(const Space& space, uint64_t floor_rent) {
-  return economy::sat_mul(std::max<uint64_t>(space.level, 1), std::max(space.base_rent, floor_rent));
+  return saturating_mul(std::max<uint64_t>(space.level, 1), std::max(space.base_rent, floor_rent));
 }
 
 bool take_double_rent(CommandContext& ctx, ecs::Entity player) {
@@ -59,29 +59,29 @@ void invest(CommandContext& ctx, const Payer& payer, Space& space, const Economy
   const uint64_t new_shares =
       (f.pool == 0 || f.total == 0) ? f.a : std::max<uint64_t>(economy::narrow(f.a * f.total / f.pool), 1);
   auto& shares = shares_map(space);
-  shares[payer.id] = economy::sat_add(shares[payer.id], new_shares);
+  shares[payer.id] = saturating_add(shares[payer.id], new_shares);
   const uint64_t n = economy::holder_count(space);
 
   const uint64_t base = visit_base(space, 20);
   uint64_t bonus = 0;
   if (n <= 1) {
-    bonus = economy::sat_add(base, existing ? f.pool / 20 : 0);
+    bonus = saturating_add(base, existing ? f.pool / 20 : 0);
   } else {
     const uint64_t pct = existing ? 15 : 25;
     const uint64_t pool_part = existing ? f.pool / 10 : f.pool / 5;
     const uint64_t others = economy::narrow(static_cast<u128>(n - 1) * f.a * pct / 100);
-    bonus = economy::sat_add(economy::sat_add(economy::sat_mul(base, n), others), pool_part);
+    bonus = saturating_add(saturating_add(saturating_mul(base, n), others), pool_part);
   }
-  if (take_double_rent(ctx, payer.entity)) bonus = economy::sat_mul(bonus, 2);
+  if (take_double_rent(ctx, payer.entity)) bonus = saturating_mul(bonus, 2);
 
   const uint32_t old_level = space.level;
   const uint32_t new_level = std::min(std::max<uint32_t>(old_level, 1) + 1, p.max_level);
   const bool crosses = old_level < p.landmark_level && new_level >= p.landmark_level;
   if ((!existing && n > 2) || crosses) {
-    bonus = economy::sat_add(bonus, economy::narrow((static_cast<u128>(f.a) + f.pool) * 30 / 100));
+    bonus = saturating_add(bonus, economy::narrow((static_cast<u128>(f.a) + f.pool) * 30 / 100));
   }
   space.level = new_level;
-  space.investment_pool = economy::sat_add(economy::sat_add(f.a, f.pool), bonus);
+  space.investment_pool = saturating_add(saturating_add(f.a, f.pool), bonus);
   if (new_level >= p.landmark_level || n >= 3) space.is_giant_landmark = true;
   ctx.mark_space_mutated(space.id);
 }
@@ -138,7 +138,7 @@ void hostile_takeover(CommandContext& ctx, const Payer& payer, Space& space, con
   const uint64_t premium = std::max<uint64_t>(f.a * 3 / 10, 50);
   const uint64_t own_value = economy::share_value(space, payer.id);
   uint64_t cost = premium;
-  if (space.investment_pool) cost = economy::sat_add(cost, f.pool - std::min(own_value, f.pool));
+  if (space.investment_pool) cost = saturating_add(cost, f.pool - std::min(own_value, f.pool));
   Wallet& wallet = economy::require_wallet(ctx, payer.entity);
   if (wallet.money < cost) return;
   wallet.money -= cost;
@@ -147,7 +147,7 @@ void hostile_takeover(CommandContext& ctx, const Payer& payer, Space& space, con
     const uint64_t payout = economy::narrow(static_cast<u128>(economy::share_value(space, id)) * 75 / 100);
     if (auto holder = ctx.entity_of(id)) economy::add_money(ctx, *holder, payout);
   }
-  const uint64_t new_pool = economy::sat_add(premium, f.pool);
+  const uint64_t new_pool = saturating_add(premium, f.pool);
   space.investor_shares = std::map<std::string, uint64_t>{{payer.id, std::max<uint64_t>(new_pool, 100)}};
   space.investment_pool = new_pool;
   space.level = std::min(space.level + 1, p.max_level);
@@ -179,7 +179,7 @@ void short_attack(CommandContext& ctx, const Payer& payer, Space& space, const E
   }
   uint64_t& victim_shares = shares_map(space)[victim_id];
   victim_shares = std::max<uint64_t>(economy::narrow(static_cast<u128>(victim_shares) * 4 / 5), 1);
-  economy::add_money(ctx, payer.entity, economy::sat_add(fee, drain));
+  economy::add_money(ctx, payer.entity, saturating_add(fee, drain));
   space.investment_pool = std::max<uint64_t>(pool - drain, 100);
   space.level = std::max<uint32_t>(space.level > 0 ? space.level - 1 : 0, 1);
   const uint32_t holders = economy::holder_count(space);
@@ -188,7 +188,7 @@ void short_attack(CommandContext& ctx, const Payer& payer, Space& space, const E
   if (!stays_giant) space.is_giant_landmark = false;
   ctx.mark_space_mutated(space.id);
   append_cash_out(ctx.world(),
-                  {payer.id, space.id, space.name, economy::sat_add(fee, drain), static_cast<int32_t>(holders)});
+                  {payer.id, space.id, space.name, saturating_add(fee, drain), static_cast<int32_t>(holders)});
 }
 
 const char* investment_reason(InvestmentAction action) {
@@ -207,8 +207,8 @@ const char* investment_reason(InvestmentAction action) {
 void handle_resolve_investment(CommandContext& ctx, const GameCommand& command) {
   const auto payer = economy::require_payer(ctx);
   economy::MoneyWatch money_events(ctx);
-  auto& board = economy::require_board(ctx);
-  const auto p = economy::params_of(economy::require_data(ctx));
+  auto& board = require_board(ctx);
+  const auto p = economy::params_of(require_data(ctx));
   economy::clear_pending(ctx, payer.entity, PendingActionType::InvestmentDialog);
   const std::string id = command.space_id.value_or("");
   Space* space = board.find(id);

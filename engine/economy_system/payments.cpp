@@ -23,12 +23,12 @@ uint64_t liquidate(CommandContext& ctx, BoardResource* board, const std::string&
     const Space& s = board->spaces[i];
     if (s.type != PropertyType::Property || s.owner_id != payer_id) continue;
     const uint64_t unit = std::max({s.price, s.investment_pool.value_or(0), uint64_t{100}});
-    sales.push_back({i, economy::sat_mul(std::max<uint64_t>(s.level, 1), unit)});
+    sales.push_back({i, saturating_mul(std::max<uint64_t>(s.level, 1), unit)});
   }
   std::stable_sort(sales.begin(), sales.end(), [](const Sale& a, const Sale& b) { return a.value < b.value; });
   for (const Sale& sale : sales) {
     if (money >= amount) break;
-    money = economy::sat_add(money, std::max<uint64_t>(sale.value / 2, 50));
+    money = saturating_add(money, std::max<uint64_t>(sale.value / 2, 50));
     Space& s = board->spaces[sale.index];
     economy::reset_space(s);
     ctx.mark_space_mutated(s.id);

@@ -87,7 +87,7 @@ std::optional<PendingAction> ranked_property(CommandContext& ctx, const Lander& 
   const uint64_t pool = economy::pool_of(space);
   const uint64_t amount = !space.owner_id                 ? std::max(pool, p.giant_base)
                           : *space.owner_id == lander.id ? p.landmark_increment
-                                                         : economy::sat_add(pool, p.landmark_increment);
+                                                         : saturating_add(pool, p.landmark_increment);
   if (collects && !economy::shield_absorbs(ctx, lander.entity)) {
     double base = economy::escalated_rent(space, p.rent_escalation);
     if (pool > 0) {
@@ -113,7 +113,7 @@ std::optional<PendingAction> casual_property(CommandContext& ctx, const Lander& 
     }
     if (economy::shield_absorbs(ctx, lander.entity)) return std::nullopt;
     Wallet& wallet = economy::require_wallet(ctx, lander.entity);
-    const uint64_t loss = economy::sat_add(static_cast<uint64_t>(-(yield + 1)) + 1,
+    const uint64_t loss = saturating_add(static_cast<uint64_t>(-(yield + 1)) + 1,
                                            economy::trunc_u64(p.casual_wealth_tax_rate * static_cast<double>(wallet.money)));
     wallet.money = wallet.money > loss ? wallet.money - loss : 0;
     return std::nullopt;

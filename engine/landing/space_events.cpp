@@ -69,7 +69,7 @@ struct Situation {
 uint64_t worth_on_board(const BoardResource& board, const std::string& id, bool candidates_only) {
   uint64_t sum = 0;
   for (const auto& s : board.spaces) {
-    if (!candidates_only || is_candidate(s)) sum = economy::sat_add(sum, economy::stake_value(s, id));
+    if (!candidates_only || is_candidate(s)) sum = saturating_add(sum, economy::stake_value(s, id));
   }
   return sum;
 }
@@ -98,7 +98,7 @@ Situation read_situation(CommandContext& ctx, ecs::Entity player, const BoardRes
     const uint64_t stake = economy::stake_value(space, s.player_id);
     if (stake > best_stake) best_stake = stake, s.top_stake = &space;
   }
-  s.self_worth = economy::sat_add(s.money, worth_on_board(board, s.player_id, true));
+  s.self_worth = saturating_add(s.money, worth_on_board(board, s.player_id, true));
   s.featured = s.top_stake ? s.top_stake : best_market ? best_market : first;
   if (s.featured) s.label = "【" + s.featured->name + "】";
 
@@ -107,7 +107,7 @@ Situation read_situation(CommandContext& ctx, ecs::Entity player, const BoardRes
       if (e == player || id == s.player_id || economy::is_bankrupt(ctx, e)) continue;
       Rival r{e, id, "", economy::money_of(ctx, e), 0};
       if (const auto* identity = ctx.try_component<Identity>(e)) r.name = identity->name;
-      r.worth = economy::sat_add(r.money, worth_on_board(board, id, false));
+      r.worth = saturating_add(r.money, worth_on_board(board, id, false));
       if (!s.richest || r.worth >= s.richest->worth) s.richest = r;  // later wins a tie
     }
   }
@@ -209,13 +209,13 @@ Row decide(const Situation& s, const Draws& d) {
          fill("路过自家持股的【{}】被居委会大妈拉住", {name}),
          fill("掏 ${} 赞助音响却让【{}】底池暴涨 +${}", {"70", name, boosted}),
          fill("💸 -${} ➔ 📈 【{}】底池 +${}", {"70", name, boosted}), "🐕 赞助大妈引爆底池"};
-  } else if (s.self_worth > economy::sat_add(s.richest ? s.richest->worth : 0, 150)) {
+  } else if (s.self_worth > saturating_add(s.richest ? s.richest->worth : 0, 150)) {
     r = {4, false, -80, d.b, d.c, {}, 0, {},
          "🔗 因果：稳居富豪榜 #1 树大招风",
          std::string("刚登顶富豪榜第一就被整条街熟人认了出来"),
          fill("被迫发红包却获赠{} +{} 原始股", {label, c}),
          fill("🧧 -${} ➔ 🎁 {} +{}股 (底池 +${})", {"80", label, c, b}), "🐕 首富被拉去发红包"};
-  } else if (s.richest && s.richest->worth > economy::sat_add(s.self_worth, 150) && s.richest->money > 39) {
+  } else if (s.richest && s.richest->worth > saturating_add(s.self_worth, 150) && s.richest->money > 39) {
     const uint64_t steal = std::min<uint64_t>(d.a, s.richest->money);
     r = {0, true, static_cast<int64_t>(steal), d.c, d.c, s.richest->id, steal, {walk(d.k)},
          fill("🔗 因果：首富【{}】当街高调炫富", {s.richest->name}),
@@ -315,7 +315,7 @@ SpaceEventConfig crossroads_event(CommandContext& ctx, const Space& hub, uint32_
   const auto* board = ctx.world().resource<BoardResource>();
   if (board == nullptr) throw EngineError::component_missing("BoardResource");
   const bool ranked = ctx.ranked();
-  const uint64_t h = economy::sat_mul(m, hub.investment_pool ? std::max<uint64_t>(*hub.investment_pool, 300) : 300);
+  const uint64_t h = saturating_mul(m, hub.investment_pool ? std::max<uint64_t>(*hub.investment_pool, 300) : 300);
 
   SpaceEventConfig config;
   config.title = "🚇 黄金交通枢纽 · 客流金池全收";
@@ -386,7 +386,7 @@ SpaceEventResolution resolve_space_event(CommandContext& ctx, ecs::Entity player
       if (!economy::shield_absorbs(ctx, player)) pay_money(ctx, player, magnitude(reward), std::nullopt);
     } else if (reward > 0) {
       economy::require_wallet(ctx, player).money =
-          economy::sat_add(economy::require_wallet(ctx, player).money, static_cast<uint64_t>(reward));
+          saturating_add(economy::require_wallet(ctx, player).money, static_cast<uint64_t>(reward));
     }
   }
 
@@ -402,12 +402,12 @@ SpaceEventResolution resolve_space_event(CommandContext& ctx, ecs::Entity player
     Space* target = board->find(*config->target_space_id);
     if (target != nullptr && !(ctx.ranked() && target->owner_id)) {
       const uint64_t bonus = config->bonus_shares == 0 ? config->pool_bonus : std::max(config->bonus_shares, config->pool_bonus);
-      target->investment_pool = economy::sat_add(economy::pool_of(*target), bonus);
+      target->investment_pool = saturating_add(economy::pool_of(*target), bonus);
       if (target->level == 0) target->level = 1;
       if (config->bonus_shares > 0) {
         if (!target->investor_shares) target->investor_shares.emplace();
         auto& mine = (*target->investor_shares)[player_id];
-        mine = economy::sat_add(mine, config->bonus_shares);
+        mine = saturating_add(mine, config->bonus_shares);
         if (economy::holder_count(*target) > 2) target->is_giant_landmark = true;
       }
       ctx.mark_space_mutated(target->id);

@@ -2,6 +2,7 @@
 // plays on. `Space` keeps the engine's wire keys (camel case) so a board can be
 // handed to `set_board` as it stands; `modifiers` and `isInherentGiantLandmark`
 // are client-only and ignored by the engine.
+import type { Modifier } from '../state/types';
 
 export type SpaceType =
   | 'start'
@@ -48,17 +49,6 @@ export interface SpaceEvent {
   casualMode?: SpaceEventConfig | null;
 }
 
-/** Timed effect on a space (traps, dropped coins); ticked each round. */
-export interface SpaceModifier {
-  id?: string;
-  type?: string;
-  modifier_type?: string;
-  durationTurns?: number;
-  duration_turns?: number;
-  value?: number;
-  sourcePlayerId?: string | null;
-}
-
 export interface Space {
   id: string;
   name: string;
@@ -68,7 +58,8 @@ export interface Space {
   baseRent: number;
   ownerId: string | null;
   level: number;
-  modifiers: SpaceModifier[];
+  /** Timed effects on the space (traps, dropped coins): the same record as a player's, ticked each round. */
+  modifiers: Modifier[];
   nextNodes: string[];
   isGiantLandmark?: boolean;
   isInherentGiantLandmark?: boolean;

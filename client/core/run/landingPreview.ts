@@ -7,6 +7,7 @@ import { formatAmount } from '../engine/texts';
 import type { EngineQuote } from '../engine/types';
 import type { CardAction } from '../state/gameData';
 import type { CardInstance, ClientPlayer } from '../state/types';
+import { cardStride, type Stride } from '../state/cardStride';
 
 export type PreviewOwnerStatus = 'mine' | 'boss' | 'free' | 'special';
 
@@ -38,26 +39,14 @@ export interface LandingPreview {
   dialogType: string | null;
 }
 
-interface Stride {
-  steps: number;
-  backwards: boolean;
-  random: boolean;
-}
-
 function effectsOf(card: CardInstance): CardAction[] {
   const casual = card.casualMode?.effects ?? [];
   return casual.length > 0 ? casual : (card.rankedMode?.effects ?? []);
 }
 
 function strideOf(card: CardInstance): Stride {
-  const effects = effectsOf(card);
-  const walk = effects.find((e) => e.type === 'Walk' || e.type === 'Jump') as { type: string; value: number } | undefined;
-  if (walk) return { steps: Math.abs(walk.value), backwards: walk.value < 0, random: false };
-  const back = effects.find((e) => e.type === 'Backwards') as { value: number } | undefined;
-  if (back) return { steps: Math.abs(back.value), backwards: back.value >= 0, random: false };
-  const random = effects.find((e) => e.type === 'WalkRandom' || e.type === 'JumpRandom') as { type: string; max?: number } | undefined;
-  if (random) return { steps: Number(random.max) || 6, backwards: false, random: true };
-  return { steps: Math.max(0, Number(card.maxSteps) || 0), backwards: false, random: false };
+  const steps = Math.max(0, Number(card.maxSteps) || 0);
+  return cardStride(effectsOf(card)) ?? { steps, backwards: false, random: false, min: steps, max: steps };
 }
 
 function shortName(name: string): string {

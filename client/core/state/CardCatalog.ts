@@ -3,6 +3,7 @@ import { DeterministicRng, type DeterministicRngSource } from './DeterministicRn
 import { gameRulesStore } from './gameRulesStore';
 import type { CardAction, CardConfig, CardModeConfig } from './gameData';
 import type { CardInstance, CardModeText } from './types';
+import { effectStride } from './cardStride';
 
 const MOVEMENT_ACTIONS = new Set(['Walk', 'Jump', 'WalkRandom', 'JumpRandom']);
 const MINOR_SUITS = ['wands', 'cups', 'swords', 'pentacles'];
@@ -50,10 +51,8 @@ function modeText(mode: CardModeConfig | null | undefined, fallback?: CardModeTe
 export function computeMaxSteps(effects: readonly CardAction[]): number | undefined {
   let best: number | undefined;
   for (const effect of effects) {
-    let steps: number | undefined;
-    if (effect.type === 'Walk' || effect.type === 'Jump') steps = effect.value;
-    else if (effect.type === 'WalkRandom' || effect.type === 'JumpRandom') steps = effect.max;
-    if (typeof steps === 'number' && (best === undefined || steps > best)) best = steps;
+    const stride = effect.type === 'Backwards' ? null : effectStride(effect);
+    if (stride && (best === undefined || stride.steps > best)) best = stride.steps;
   }
   return best;
 }

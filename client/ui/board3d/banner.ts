@@ -1,20 +1,10 @@
-// The step text of the card banner: "+n" for a fixed walk, "+min-max" for a random one.
+// The step text of the card banner: "+n" for a fixed walk, "-n" backwards, "+min-max" for a random one.
 import type { CardAction } from '../../core/state/gameData';
+import { cardStride } from '../../core/state/cardStride';
 
 export function bannerSteps(effects: readonly CardAction[]): string {
-  for (const e of effects) {
-    switch (e.type) {
-      case 'Walk':
-      case 'Jump':
-        return `+${e.value}`;
-      case 'Backwards':
-        return `-${e.value}`;
-      case 'WalkRandom':
-      case 'JumpRandom':
-        return `+${e.min}-${e.max}`;
-      default:
-        break;
-    }
-  }
-  return '';
+  const stride = cardStride(effects);
+  if (!stride) return '';
+  if (stride.random) return `+${stride.min}-${stride.max}`;
+  return `${stride.backwards ? '-' : '+'}${stride.steps}`;
 }

@@ -1,6 +1,8 @@
 // Card names, descriptions and the movement label of a card face, in the current language.
 import { CardCatalog } from '../../core/state/CardCatalog';
 import type { CardInstance, CardModeText } from '../../core/state/types';
+import type { CardAction } from '../../core/state/gameData';
+import { cardStride } from '../../core/state/cardStride';
 import { localeState, translate, translateIn, type Lang } from '../i18n';
 import { loadedDictionary, englishDictionary } from '../i18n';
 
@@ -67,8 +69,8 @@ export function getLocalizedDesc(card: CardLike, mode = 'casual'): string {
 }
 
 function modeSteps(rec: CardModeText | undefined): number {
-  const move = (rec?.effects ?? []).find((e) => ['Walk', 'Jump', 'Backwards'].includes(String((e as { type?: string }).type)));
-  return Math.abs(Number((move as { value?: number } | undefined)?.value ?? 0)) || 1;
+  const stride = cardStride(rec?.effects);
+  return stride && !stride.random ? stride.steps || 1 : 1;
 }
 
 // A card sentence is read as clauses joined by ", then", "and" or ","; each clause maps to a dictionary
@@ -134,22 +136,13 @@ export function translateEnglishDesc(text: string, lang: Lang = localeState.lang
   return `${out}${end}`;
 }
 
-interface EffectLike { type?: string; value?: unknown; min?: unknown; max?: unknown; }
-
 /** Corner label of a face: "✦SSR" for major arcana, else the first movement effect ("+3", "-2", "1~6"), else "✦". */
 export function movementLabel(card: CardLike, gameMode = 'casual'): string {
   if (isMajor(card.cardId)) return '✦SSR';
   const def = (CardCatalog.findDefinition(card.cardId) as unknown as CardLike | undefined) ?? card;
   const rec = gameMode === 'casual' && def.casualMode ? def.casualMode : def.rankedMode ?? def.casualMode;
-  for (const e of (rec?.effects ?? []) as EffectLike[]) {
-    const v = typeof e.value === 'number' ? e.value : null;
-    if ((e.type === 'Walk' || e.type === 'Jump') && v !== null) return v < 0 ? String(v) : `+${v}`;
-    if (e.type === 'Backwards' && v !== null) return `-${Math.abs(v)}`;
-    if (e.type === 'WalkRandom' || e.type === 'JumpRandom') {
-      const min = typeof e.min === 'number' ? e.min : 1;
-      const max = typeof e.max === 'number' ? e.max : 6;
-      return `${min}~${max}`;
-    }
-  }
-  return '✦';
+  const stride = cardStride((rec?.effects ?? []) as CardAction[]);
+  if (!stride) return '✦';
+  if (stride.random) return `${stride.min}~${stride.max}`;
+  return `${stride.backwards ? '-' : '+'}${stride.steps}`;
 }

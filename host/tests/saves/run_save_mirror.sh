@@ -5,30 +5,7 @@
 # host files back. Also checks that the web process runs with the shipped WebAssembly tier setting.
 # Usage: run_save_mirror.sh path/to/velmora-desktop
 set -uo pipefail
-if [ -z "${VELMORA_TEST_INNER:-}" ]; then
-  export VELMORA_TEST_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$0" "$@"
-fi
-exe="$(realpath "$1")"
-here="$(dirname "$(realpath "$0")")"
-work="$(mktemp -d /tmp/velmora-mirror-XXXXXX)"
-keep=0
-cleanup() { if [ "$keep" = 0 ]; then sleep 0.5; rm -rf "$work" 2>/dev/null || true; fi; }
-trap cleanup EXIT
-fail() {
-  echo "host_save_mirror FAILED: $*" >&2
-  cat "$saves/mirror_result.json" >&2 2>/dev/null
-  tail -30 "$work/host.log" >&2 2>/dev/null
-  keep=1; echo "(work folder kept: $work)" >&2
-  exit 1
-}
-mkdir -p "$work/app"
-cp "$exe" "$work/app/velmora-desktop"
-export HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache" XDG_CONFIG_HOME="$work/home/config"
-export NO_AT_BRIDGE=1 GDK_BACKEND=x11 WEBKIT_DISABLE_COMPOSITING_MODE=1
-unset JSC_useOMGJIT WAYLAND_DISPLAY
-saves="$XDG_DATA_HOME/com.nimbrel.velmora/saves"
-mkdir -p "$saves"
+source "$(dirname "$(realpath "$0")")/window_test.sh" host_save_mirror mirror_result.json "$@"
 
 web_process_env() {  # the environment of this run's web process, once it exists
   for _ in $(seq 1 300); do
@@ -44,7 +21,7 @@ web_process_env() {  # the environment of this run's web process, once it exists
 launch() {
   rm -f "$saves/mirror_result.json"
   printf '{"phase":%s}' "$1" > "$saves/mirror_phase.json"
-  timeout 240 "$work/app/velmora-desktop" --run-script "$here/save_mirror_driver.js" > "$work/host.log" 2>&1 &
+  timeout 240 "$app" --run-script "$here/save_mirror_driver.js" > "$work/host.log" 2>&1 &
   local pid=$!
   if [ "$1" = 1 ]; then
     web_process_env > "$work/web.env"

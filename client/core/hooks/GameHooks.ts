@@ -156,6 +156,5 @@ export type HookName = keyof GameHooks;
 
 // The state holds the registry and calls a few entries; it sees their signatures through its own port.
 declare module '../state/hookPort' {
-  // eslint-disable-next-line @typescript-eslint/no-empty-object-type
   interface HookEntries extends GameHooks {}
 }

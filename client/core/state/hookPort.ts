@@ -4,7 +4,6 @@
 // entries' types without importing the hooks' module, and the two never form an import circle.
 
 /** Every hook entry by name (filled in by `hooks/GameHooks.ts`). */
-// eslint-disable-next-line @typescript-eslint/no-empty-object-type
 export interface HookEntries {}
 
 export type HookEntryName = keyof HookEntries;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every suite: native (ctest, host smoke test
-# under Xvfb included), Vitest, the WebAssembly module in Node, the browser
+# under Xvfb included), Vitest, the client's layer check, the WebAssembly module in Node, the browser
 # tests in Chromium, the headless act soak, the fuzz targets briefly and the
 # Debian package. Ends with "N passed, N failed".
 set -uo pipefail
@@ -64,6 +64,10 @@ echo "[test] client unit suites (Vitest, real engine)"
 rm -f build/test-results/vitest.json
 (cd client && npx vitest run --reporter=default --reporter=json --outputFile.json=../build/test-results/vitest.json)
 count_vitest build/test-results/vitest.json
+
+# One check: the client's imports point one way (core <- platform <- ui <- app) and form no circle.
+echo "[test] client layers (madge over client/, type imports counted)"
+if (cd client && node tools/layers.mjs) | tee build/test-results/layers.txt; then add 1 0; else add 0 1; fi
 
 echo "[test] engine module in Node"
 run_node_tests wasm tests/wasm/

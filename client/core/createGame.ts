@@ -1,5 +1,6 @@
 // The composition root: one call wires the table, its engine bridge, action queue, turn flow,
-// interactions, landmark upgrades, the run store and the hook surface, for the page and for tests alike.
+// interactions, landmark upgrades, the run store, the run's rules and the hook surface, for the page,
+// the simulator, the replay and tests alike.
 // Nothing here touches window or global scope; the page's entry adds its listeners itself.
 import { markRaw } from 'vue';
 import { BoardStore } from './board/boardStore';
@@ -10,6 +11,7 @@ import type { GameHooks } from './hooks/GameHooks';
 import { HookRegistry } from './hooks/HookRegistry';
 import { InteractionSystem, installInteractionSystem } from './interaction/InteractionSystem';
 import { ActionQueue } from './queue/ActionQueue';
+import { createRunRules, type RunRules } from './relics/runRules';
 import { registerRunHooks } from './run/install';
 import type { RunMetaPort } from './run/meta';
 import { createRoguelikeRunState, type RoguelikeRunStore } from './run/RoguelikeRunState';
@@ -33,7 +35,12 @@ export interface CreateGameOptions {
   meta?: RunMetaPort;
   /** Where the mid-run snapshot lives (platform storage; `memoryRunSaveStore()` in tests). */
   saves?: RunSaveStore;
-  /** Rule and presentation hooks registered at once (more can be registered later on `game.hooks`). */
+  /**
+   * The run's rules (relics with headlines and boss traits, the surreal layer, pranks), wired by default;
+   * `false` leaves a bare table (a test that brings its own set: two sets would score every card twice).
+   */
+  rules?: boolean;
+  /** Rule and presentation hooks registered at once, after the run's rules (more can be registered later on `game.hooks`). */
   hooks?: Partial<GameHooks>;
   /** Fixed source of the run's shuffles (tests); normally each run's seed drives them. */
   random?: () => number;
@@ -59,6 +66,8 @@ export interface Game {
   readonly interactions: InteractionSystem;
   readonly run: RoguelikeRunStore;
   readonly hooks: HookRegistry;
+  /** The run's rules registered on `hooks` and bound to `run` (null with `rules: false`). */
+  readonly rules: RunRules | null;
   /** Only in headless mode: waits for the human's turn and lets the table run at full speed. */
   readonly driver: HeadlessDriver | null;
   /** Stops timers, the watchdog and bot work, and frees the engine. */
@@ -95,10 +104,15 @@ export function createGame(options: CreateGameOptions = {}): Game {
     meta: options.meta, saves: options.saves, random: options.random, now: options.now,
   });
   registerRunHooks(state, run);
+  const rules = options.rules === false ? null : createRunRules();
+  if (rules) {
+    rules.bind(run);
+    hooks.register(rules.hooks);
+  }
   if (options.hooks) hooks.register(options.hooks);
 
   const game: Game = {
-    state, boardStore, bridge, queue, flow, interactions, run, hooks, driver,
+    state, boardStore, bridge, queue, flow, interactions, run, hooks, rules, driver,
     dispose() {
       driver?.dispose();
       flow.dispose();

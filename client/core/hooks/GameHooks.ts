@@ -2,7 +2,10 @@
 // Every entry is optional; an unregistered entry keeps the plain board-game behaviour noted on it.
 import type { ActDefinition } from '../run/data/acts';
 import type { GameState } from '../state/GameState';
+import type { FloatTextOptions } from '../state/hookPort';
 import type { CardInstance, ClientPlayer } from '../state/types';
+
+export type { FloatTextOptions };
 
 /** The run store the rule hooks receive (type-only import: no module cycle at run time). */
 export type RunHandle = import('../run/RoguelikeRunState').RoguelikeRunStore;
@@ -26,11 +29,6 @@ export interface ActiveHeadline {
 export interface BotWordplayCheck {
   /** The bot waits on the treadmill and loses its whole turn. */
   blockedByEnterWait: boolean;
-}
-
-export interface FloatTextOptions {
-  color?: string;
-  playerId?: string;
 }
 
 /** What the act settlement reports to `onActSettled` (the full record lives in the run). */
@@ -155,3 +153,8 @@ export interface GameHooks {
 }
 
 export type HookName = keyof GameHooks;
+
+// The state holds the registry and calls a few entries; it sees their signatures through its own port.
+declare module '../state/hookPort' {
+  interface HookEntries extends GameHooks {}
+}

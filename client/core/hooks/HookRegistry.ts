@@ -3,7 +3,9 @@
 // every registered handler runs, in registration order; the answer is the first truthy one, else the
 // last defined one. The `view` is rebuilt on every change, so a read costs one property lookup.
 import { markRaw } from 'vue';
-import type { GameHooks, HookName } from './GameHooks';
+// The entries' types come through the state's port (filled in by ./GameHooks), so the state may create a
+// registry without importing the entries' module.
+import type { HookEntries as GameHooks, HookEntryName as HookName, HookSurface } from '../state/hookPort';
 
 type AnyFn = (...args: unknown[]) => unknown;
 type Layer = Partial<Record<HookName, AnyFn>>;
@@ -21,7 +23,7 @@ function combine(fns: AnyFn[]): AnyFn {
   };
 }
 
-export class HookRegistry {
+export class HookRegistry implements HookSurface {
   /** The combined hooks; read entries from here (`hooks.view.onCardPlayed?.(…)`). */
   view: GameHooks = {};
   /** Layer edited by `set` (single-owner entries such as presentation); always called first. */

@@ -1,7 +1,6 @@
 // Replays a run file on a table of its own: the same setup and bonuses, every decision in order. Used by
 // the headless replay command, the soak of exported runs and the history's viewer.
 import { createGame, type CreateGameOptions, type Game } from '../createGame';
-import { installRunRules } from '../relics/runRules';
 import { memoryRunSaveStore } from '../run/snapshot';
 import { replayEntries, type ReplayOptions, type ReplayResult } from './replay';
 import type { RunFile } from './runFile';
@@ -17,7 +16,6 @@ export interface ReplayedRun extends ReplayResult {
 export async function replayRunFile(file: RunFile, options: ReplayOptions & { game?: CreateGameOptions } = {}): Promise<ReplayedRun> {
   const bonuses = file.bonuses;
   const game = createGame({ mode: 'headless', saves: memoryRunSaveStore(), meta: { metaBonuses: () => bonuses }, ...options.game });
-  installRunRules(game.state, game.run);
   await game.bridge.ensureEngineInitialized(game.state);
   await game.run.startNewRun(game.state, {
     seed: file.seed, deckId: file.deckId, campaignMode: file.campaignMode, tableMode: file.tableMode,

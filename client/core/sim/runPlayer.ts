@@ -3,7 +3,6 @@
 import { createGame, type Game } from '../createGame';
 import type { GameHooks } from '../hooks/GameHooks';
 import { buildRunFile, type RunFile } from '../journal/runFile';
-import { installRunRules } from '../relics/runRules';
 import type { CampaignMode, RoguelikeRunStore, TableMode } from '../run/RoguelikeRunState';
 import { hashSeed, seededRandom } from '../run/seed';
 import { memoryRunSaveStore } from '../run/snapshot';
@@ -149,8 +148,9 @@ function choosePolicy(name: PolicyName, seed: string, twin: TwinEngine | null): 
 
 export async function playRun(options: RunPlayOptions): Promise<RunRecord> {
   const policyName = options.policy ?? 'greedy';
-  const game = createGame({ mode: 'headless', saves: memoryRunSaveStore(), logger: new RecordingLogger(), ...options.game });
-  if (options.rules !== false) installRunRules(game.state, game.run);
+  const game = createGame({
+    mode: 'headless', saves: memoryRunSaveStore(), logger: new RecordingLogger(), rules: options.rules !== false, ...options.game,
+  });
   if (options.hooks) game.hooks.register(options.hooks);
   const { state, run } = game;
   const heatModifiers = normalizeHeatIds(options.heat ?? []);

@@ -31,7 +31,7 @@ export interface GameStateOptions {
   autoSaveWriter?: AutoSaveWriter;
   timers?: NamedTimerRegistry;
   rng?: DeterministicRngSource;
-  delegates?: GameFlowDelegates;
+  delegates?: GameFlowDelegates<GameState>;
   /** The hook surface (a fresh one by default). */
   hooks?: HookRegistry;
   /** Builds the default board at construction (the act launch builds its own later). */
@@ -61,7 +61,7 @@ export class GameState {
   readonly logStore: LogStore;
   readonly timers: NamedTimerRegistry;
   readonly rng: DeterministicRngSource;
-  readonly delegates: GameFlowDelegates;
+  readonly delegates: GameFlowDelegates<GameState>;
   readonly hooks: HookRegistry;
   /** The camera's smoothed target, written every frame: kept out of reactive state on purpose. */
   cameraSmoothPos: { x: number; z: number } = { x: 0, z: 0 };

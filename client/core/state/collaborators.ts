@@ -1,8 +1,6 @@
 // What the game state needs from the parts built around it; each is attached when that part is loaded.
-import type { GameHooks } from '../hooks/GameHooks';
-import type { HookRegistry } from '../hooks/HookRegistry';
 import type { Space } from '../board/types';
-import type { GameState } from './GameState';
+import type { HookEntries as GameHooks, HookSurface } from './hookPort';
 import type { ClientPlayer, PendingAction } from './types';
 
 /** The board store's surface the game state delegates to. */
@@ -16,34 +14,35 @@ export interface BoardStoreLike {
   reset(): void;
 }
 
-export type { FloatTextOptions } from '../hooks/GameHooks';
+export type { FloatTextOptions } from './hookPort';
 
 /**
  * The game state's entry points as the turn flow and the interaction system carry them out (`createGame`
  * fills every one). The presentation and prank entries at the end are views of the hook surface, kept
- * here for older callers: reading one reads the hook, writing one sets it.
+ * here for older callers: reading one reads the hook, writing one sets it. `S` is the game state (bound in
+ * `GameState`, so this file does not import the state's module).
  */
-export interface GameFlowDelegates {
-  checkAutoEndTurn?(state: GameState): void;
-  playMovementCard?(state: GameState, playerId: string, cardId: string, multiplier: number,
+export interface GameFlowDelegates<S = unknown> {
+  checkAutoEndTurn?(state: S): void;
+  playMovementCard?(state: S, playerId: string, cardId: string, multiplier: number,
     fromRemote: boolean, isAutoIgnition: boolean, isReversed: boolean): unknown;
-  resolveSpace?(state: GameState, player: ClientPlayer, ignoreRent: boolean, stealProperty: boolean,
+  resolveSpace?(state: S, player: ClientPlayer, ignoreRent: boolean, stealProperty: boolean,
     multiplier: number): unknown;
-  resolvePendingAction?(state: GameState, accept: boolean, fromRemote: boolean, extra?: Record<string, unknown>,
+  resolvePendingAction?(state: S, accept: boolean, fromRemote: boolean, extra?: Record<string, unknown>,
     action?: PendingAction | null): unknown;
-  resolvePathSelection?(state: GameState, index: number, fromRemote: boolean, action?: PendingAction | null): unknown;
-  resolveTarget?(state: GameState, targetId: string, fromRemote: boolean, action?: PendingAction | null): unknown;
-  resolveEvent?(state: GameState, outcome: number, fromRemote: boolean, action?: PendingAction | null): unknown;
-  resolveSpaceEvent?(state: GameState, fromRemote: boolean, action?: PendingAction | null): unknown;
-  upgradeLandmark?(state: GameState, playerId: string, topologyId: string, spaceId: string, fromRemote: boolean): unknown;
-  endCurrentTurn?(state: GameState, playerId: string, fromRemote: boolean): unknown;
-  advanceTurn?(state: GameState, fromServer: boolean): unknown;
-  processAI?(state: GameState): unknown;
+  resolvePathSelection?(state: S, index: number, fromRemote: boolean, action?: PendingAction | null): unknown;
+  resolveTarget?(state: S, targetId: string, fromRemote: boolean, action?: PendingAction | null): unknown;
+  resolveEvent?(state: S, outcome: number, fromRemote: boolean, action?: PendingAction | null): unknown;
+  resolveSpaceEvent?(state: S, fromRemote: boolean, action?: PendingAction | null): unknown;
+  upgradeLandmark?(state: S, playerId: string, topologyId: string, spaceId: string, fromRemote: boolean): unknown;
+  endCurrentTurn?(state: S, playerId: string, fromRemote: boolean): unknown;
+  advanceTurn?(state: S, fromServer: boolean): unknown;
+  processAI?(state: S): unknown;
   // ---- views of the hook surface ----
   /** Reconciles the prank affixes of a hand rebuilt from an engine result. */
-  reconcileHandPrankAffixes?(state: GameState, player: ClientPlayer): void;
+  reconcileHandPrankAffixes?(state: S, player: ClientPlayer): void;
   /** Street traps along a walked path. */
-  handleMovePathPranks?(state: GameState, playerId: string, path: string[]): void;
+  handleMovePathPranks?(state: S, playerId: string, path: string[]): void;
   /** Adds to the money a player's display still has to count up (the coin flight settles it). */
   addMoneyDisplayOffset?(playerId: string, amount: number): void;
   /** A floating text over the board (effects layer). */
@@ -60,7 +59,7 @@ const BRIDGED = ['reconcileHandPrankAffixes', 'handleMovePathPranks', 'addMoneyD
   'localizeSpaceName', 'pickText', 'text'] as const;
 
 /** Makes the presentation entries of `delegates` read and write the hook surface. */
-export function bridgePresentationDelegates(delegates: GameFlowDelegates, hooks: HookRegistry): GameFlowDelegates {
+export function bridgePresentationDelegates<S>(delegates: GameFlowDelegates<S>, hooks: HookSurface): GameFlowDelegates<S> {
   for (const name of BRIDGED) {
     const given = delegates[name];
     Object.defineProperty(delegates, name, {

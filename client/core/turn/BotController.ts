@@ -8,7 +8,7 @@ import type { GameState } from '../state/GameState';
 import type { ClientPlayer, PendingAction } from '../state/types';
 import { turnText } from './texts';
 import { BOT_SAFETY_MIN_MS, WAITS, pickSpeed } from './timing';
-import type { TurnFlow } from './TurnFlow';
+import type { TurnFlowPort as TurnFlow } from './flowPort';
 
 const PERSONA = 'aggressive';
 const EARLY_INVEST_LAST_ROUND = 6;

@@ -8,6 +8,7 @@ import type { GameState } from '../state/GameState';
 import type { CardInstance } from '../state/types';
 import { BotController } from './BotController';
 import { isFastSpeed, type TurnHooks } from './hooks';
+import type { TurnFlowPort } from './flowPort';
 import { consoleLogger, type FlowLogger } from './logger';
 import { TIMING_CONFIG, type TimingConfigState } from './timing';
 import { TurnSystem } from './TurnSystem';
@@ -32,7 +33,7 @@ export interface TurnFlowOptions {
 
 const flows = new WeakMap<GameState, TurnFlow>();
 
-export class TurnFlow {
+export class TurnFlow implements TurnFlowPort {
   readonly queue: ActionQueue;
   readonly turns: TurnSystem;
   readonly bots: BotController;

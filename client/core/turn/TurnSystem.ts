@@ -7,7 +7,7 @@ import type { CardInstance, ClientPlayer, PendingAction } from '../state/types';
 import { runPhaseOf } from './hooks';
 import { turnText } from './texts';
 import { BOT_PENDING_RETRY_MS } from './timing';
-import type { TurnFlow } from './TurnFlow';
+import type { TurnFlowPort as TurnFlow } from './flowPort';
 
 /** The engine command of a card play: nudged, reversed or upright. */
 export function buildPlayCommand(cardId: string, stepDelta: number, reversed: boolean): GameCommand {

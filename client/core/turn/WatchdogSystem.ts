@@ -2,7 +2,7 @@
 import type { GameState } from '../state/GameState';
 import { runPhaseOf } from './hooks';
 import { BOT_IDLE_STUCK_MS, WATCHDOG_INTERVAL_MS } from './timing';
-import type { TurnFlow } from './TurnFlow';
+import type { TurnFlowPort as TurnFlow } from './flowPort';
 
 export class WatchdogSystem {
   private handle: ReturnType<typeof setInterval> | null = null;

@@ -1,6 +1,5 @@
 // The 28 achievements, in codex order; their names and descriptions are dictionary texts
 // (`platform.ach.<id>.name` / `.desc`).
-import { translate } from '../../ui/i18n';
 
 export interface AchievementEntry {
   id: string;
@@ -44,13 +43,4 @@ export const ACHIEVEMENTS_BY_ID: ReadonlyMap<string, AchievementEntry> = new Map
 
 export function getAchievement(id: string): AchievementEntry | null {
   return ACHIEVEMENTS_BY_ID.get(id) ?? null;
-}
-
-/** Name shown for an entry, in the page language. */
-export function achievementName(entry: AchievementEntry): string {
-  return translate(`platform.ach.${entry.id}.name`);
-}
-
-export function achievementDescription(entry: AchievementEntry): string {
-  return translate(`platform.ach.${entry.id}.desc`);
 }

@@ -1,4 +1,5 @@
 // How the roguelike flow starts on a page: resume a saved run, or deal a new one and show the setup.
+import { hasHostBridgeSync, queryParams, STEAM_BUILD } from '../env';
 
 export type StartPlan =
   | { kind: 'resume' }
@@ -17,4 +18,12 @@ export function planRoguelikeStart(query: URLSearchParams, hasSavedRun: boolean,
     // overwrite it until the player makes progress in it.
     keepSavedRun: hasSavedRun,
   };
+}
+
+/** A new run dealt as the player last chose it, without the setup dialog (a page that decides nothing). */
+export const PLAIN_NEW_RUN: StartPlan = { kind: 'new', deckId: undefined, ascensionLevel: 0, showSetup: false, keepSavedRun: false };
+
+/** This page's plan: its address, the build and the host decide; `hasSavedRun` says whether the run slot holds a run. */
+export function pageStartPlan(hasSavedRun: boolean): StartPlan {
+  return planRoguelikeStart(queryParams(), hasSavedRun, STEAM_BUILD, hasHostBridgeSync());
 }

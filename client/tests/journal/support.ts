@@ -2,7 +2,6 @@
 import { toRaw } from 'vue';
 import { createGame, type Game } from '../../core/createGame';
 import { WasmBridge } from '../../core/engine';
-import { installRunRules } from '../../core/relics/runRules';
 import type { RunSaveStore } from '../../core/run/snapshot';
 import { greedyPolicy, randomPolicy } from '../../core/sim/policies';
 import { hashSeed, seededRandom } from '../../core/run/seed';
@@ -10,7 +9,6 @@ import { hashSeed, seededRandom } from '../../core/run/seed';
 export async function newGame(saves: RunSaveStore): Promise<Game> {
   await WasmBridge.loadBoardEngine();
   const game = createGame({ mode: 'headless', saves });
-  installRunRules(game.state, game.run);
   await game.bridge.ensureEngineInitialized(game.state);
   return game;
 }

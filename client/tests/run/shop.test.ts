@@ -24,7 +24,7 @@ function game(options: ShopOptions = {}): Game {
   const bonuses = { ...computeMetaBonuses(), ...options.bonuses };
   const g = createGame({
     mode: 'headless', logger: new RecordingLogger(), saves: options.saves ?? memoryRunSaveStore(),
-    meta: { metaBonuses: () => bonuses }, hooks: { relicCatalog: () => RELICS },
+    meta: { metaBonuses: () => bonuses }, rules: false, hooks: { relicCatalog: () => RELICS },
   });
   games.push(g);
   return g;

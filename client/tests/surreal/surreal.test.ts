@@ -214,7 +214,7 @@ describe('saving and resuming', () => {
     const { memoryRunSaveStore } = await import('../../core/run/snapshot');
     const { createRunRules } = await import('../../core/relics');
     const saves = memoryRunSaveStore();
-    const first = createGame({ mode: 'headless', saves, hooks: createRunRules().hooks });
+    const first = createGame({ mode: 'headless', saves, rules: false, hooks: createRunRules().hooks });
     await first.run.startNewRun(first.state, { tableMode: 'duel_1v1', seed: 'SAVE1' });
     const rules = createRunRules();
     rules.surreal.initSurrealWorldForAct(first.state, first.run, 1);
@@ -234,7 +234,7 @@ describe('saving and resuming', () => {
     const { journal: _journal, ...summary } = saves.load()!;
     saves.save(summary);
 
-    const second = createGame({ mode: 'headless', saves, hooks: createRunRules().hooks });
+    const second = createGame({ mode: 'headless', saves, rules: false, hooks: createRunRules().hooks });
     expect(await second.run.resumeSavedRun(second.state)).toBe(true);
     expect(second.run.discoveredThoughts).toEqual(['tulip_alchemy', 'pavlov_velvet', 'enter_wait_existentialism']);
     expect(second.run.internalizedThoughts).toEqual(['tulip_alchemy']);

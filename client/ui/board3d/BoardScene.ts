@@ -19,6 +19,7 @@ import { BoardGeometry, type WorldPoint } from './geometry';
 import { LIGHT_SCALE, useVertexLighting } from './materials';
 import { Overlay } from './overlay';
 import { SCENE } from './palette';
+import type { SceneInputs } from './sceneInputs';
 import { TileMarks } from './tileMarks';
 import { TokenMotion, type MotionHost, type MoveOrder } from './tokenMotion';
 import { Traffic } from './traffic';
@@ -37,18 +38,6 @@ export interface BoardSceneOptions {
   onCardReveal?(event: { id: string; payload: unknown }): void;
   /** Signboard twists from the board: whether the twist mode is on (with charges left), and the twist itself. */
   twist?: { enabled(): boolean; twist(spaceId: string): void };
-}
-
-/** What the view's props feed in each frame. */
-export interface SceneInputs {
-  pickableSpaceIds: ReadonlySet<string>;
-  pickablePlayerIds: ReadonlySet<string>;
-  inspectedSpaceId: string | null;
-  hideLandmarks: boolean;
-  /** Modal, minigame or home view: the camera ignores input and route labels hide. */
-  inputLocked: boolean;
-  /** The player's screen-shake setting. */
-  screenShake: boolean;
 }
 
 const CONTEXT_LOSS_WINDOW_MS = 10000;

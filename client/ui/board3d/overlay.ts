@@ -11,7 +11,7 @@ import { playerName } from '../hud/runTexts';
 import { routeLetter } from '../hand/handLogic';
 import { pick4 } from '../hud/glossary';
 import { soundManager } from '../sound';
-import type { SceneInputs } from './BoardScene';
+import type { SceneInputs } from './sceneInputs';
 import type { City } from './city';
 import { facingForStep, mirrored, type Side } from './facing';
 import type { FlyerKind, MoverView } from './traffic';

@@ -5,7 +5,7 @@ import {
 } from 'three';
 import type { RoguelikeRunStore } from '../../core/run/RoguelikeRunState';
 import type { GameState } from '../../core/state/GameState';
-import type { SceneInputs } from './BoardScene';
+import type { SceneInputs } from './sceneInputs';
 import { TILE_Y } from './city';
 import type { BoardGeometry, WorldPoint } from './geometry';
 import { SCENE } from './palette';

@@ -1,17 +1,16 @@
-// The page's composition root: `createPageGame` builds the page's one game with `createGame` (turn flow
-// at real speed, the run store with its rules, the platform's meta, saves and autosave writer, the
-// presentation hooks) and completes the lite board's moves; `startPlaySession` loads the engine and deals or
-// resumes the run when the play screen shows.
+// The page's game: `createPageGame` builds it once with `createGame` (turn flow at real speed, the run
+// store with its rules, the platform's meta, saves and autosave writer) and adds what only a page has: the
+// presentation hooks, the animation speed, the lite board's moves. `startPlaySession` loads the engine and
+// follows the start plan the page's entry decided (resume, or deal) when the play screen shows.
 import { watch } from 'vue';
 import { createGame, type CreateGameOptions } from '../../core/createGame';
 import type { MovePayload } from '../../core/queue/types';
-import { createRunRules } from '../../core/relics/runRules';
 import type { CampaignMode, RoguelikeRunStore } from '../../core/run/RoguelikeRunState';
 import type { GameState } from '../../core/state/GameState';
 import type { TurnFlow } from '../../core/turn/TurnFlow';
-import { hasHostBridgeSync, queryParams, STEAM_BUILD } from '../../platform/env';
+import { queryParams } from '../../platform/env';
 import { loadSetupChoices } from '../../platform/persistence/setupChoices';
-import { planRoguelikeStart } from '../../platform/startup/roguelikeStart';
+import { PLAIN_NEW_RUN, type StartPlan } from '../../platform/startup/roguelikeStart';
 import { boardHopDriver } from '../board3d/hopDriver';
 import { pickText, translate } from '../i18n';
 import { delayScaleFor, settings } from '../settings/settings';
@@ -31,13 +30,17 @@ export interface PageSession extends PlaySession {
   game: PageGame;
 }
 
-/** What the page's entry hands to the game: the platform's meta port, run slot and autosave writer. */
-export type PageGameOptions = Pick<CreateGameOptions, 'meta' | 'saves' | 'autoSaveWriter' | 'awaitFirstFrame'>;
+/** What the page's entry hands to the game: the platform's meta port, run slot and autosave writer, and its start plan. */
+export interface PageGameOptions extends Pick<CreateGameOptions, 'meta' | 'saves' | 'autoSaveWriter' | 'awaitFirstFrame'> {
+  /** Decided once by the page's entry (`pageStartPlan`); without one the play screen deals a plain new run. */
+  start?: StartPlan;
+}
 
 /** On the lite board a queued move completes this long after it is queued: the token jumps to its target. */
 export const LITE_MOVE_MS = 180;
 
 let current: PageSession | null = null;
+let startPlan: StartPlan = PLAIN_NEW_RUN;
 let starting: Promise<PageSession> | null = null;
 
 export function getSession(): PageSession | null {
@@ -59,26 +62,27 @@ function paceHops(flow: TurnFlow, state: GameState): () => void {
 }
 
 /**
- * Builds the page's game once (a second call returns the first game): the run's rules and the
- * presentation hooks registered at creation, the animation speed followed, the lite board's moves completed.
+ * Builds the page's game once (a second call returns the first game): the presentation hooks registered
+ * at creation, the animation speed followed, the lite board's moves completed.
  */
 export function createPageGame(options: PageGameOptions = {}): PageGame {
   const existing = pageGame();
   if (existing) return existing;
-  const rules = createRunRules();
+  const { start, ...gameOptions } = options;
+  startPlan = start ?? PLAIN_NEW_RUN;
   const game = createGame({
-    ...options,
+    ...gameOptions,
     mode: 'page',
     delayScale: delayScaleFor(),
     hooks: {
-      ...rules.hooks,
       floatText: (text, opts) => vfxStore.spawnFloatingText(text, opts?.color ?? 'var(--gold-300)', window.innerWidth / 2, window.innerHeight * 0.38),
       localizeSpaceName: (name) => translate(name),
       pickText,
       text: (key, params) => translate(key, params),
     },
   });
-  rules.bind(game.run);
+  const { rules } = game;
+  if (!rules) throw new Error('the page game was built without the run rules');
   watch(() => [settings.animSpeed, settings.reducedMotion], () => { game.flow.delayScale = delayScaleFor(); });
   paceHops(game.flow, game.state);
   const page: PageGame = Object.assign(game, { rules });
@@ -92,11 +96,9 @@ function campaignFromPage(): CampaignMode | undefined {
   return v === 'demo_3' || v === 'world_tour_8' ? v : undefined;
 }
 
-/** Resumes the saved run when the page asks for it and one exists, else deals a new run (with its setup dialog). */
-async function startRun(state: GameState, run: RoguelikeRunStore): Promise<void> {
+/** Resumes the saved run when the plan says so and it can be read, else deals a new run (with its setup dialog). */
+async function startRun(state: GameState, run: RoguelikeRunStore, plan: StartPlan): Promise<void> {
   const query = queryParams();
-  // Whether a snapshot exists is for `resumeSavedRun` to find out.
-  const plan = planRoguelikeStart(query, true, STEAM_BUILD, hasHostBridgeSync());
   if (plan.kind === 'resume' && (await run.resumeSavedRun(state))) return;
   // The page's own deal follows the player's last setup choices (the page address still wins).
   const chosen = loadSetupChoices();
@@ -120,7 +122,7 @@ export function startPlaySession(): Promise<PageSession> {
     if (!game) throw new Error('the page has not built its game');
     const engine = await game.bridge.ensureEngineInitialized(game.state);
     if (!engine) throw new Error('the rules engine did not load');
-    await startRun(game.state, game.run);
+    await startRun(game.state, game.run, startPlan);
     current = { state: game.state, run: game.run, flow: game.flow, game };
     return current;
   })();

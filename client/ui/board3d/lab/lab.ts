@@ -5,7 +5,6 @@ import '../../theme/tokens.css';
 import { createApp, h, reactive, ref } from 'vue';
 import { BoardStore } from '../../../core/board/boardStore';
 import { createGame } from '../../../core/createGame';
-import { createRunRules } from '../../../core/relics/runRules';
 import { ACTS } from '../../../core/run';
 import { getBoardTopology } from '../../../core/board/topologies';
 import { ActionQueue } from '../../../core/queue/ActionQueue';
@@ -65,11 +64,10 @@ async function start(): Promise<void> {
     mountBoard(benchTable(), null);
     return;
   }
-  const rules = createRunRules();
-  const game: PageGame = Object.assign(createGame({
-    mode: 'page', delayScale: 1, hooks: { ...rules.hooks, localizeSpaceName: (n: string) => translate(n) },
-  }), { rules });
-  rules.bind(game.run);
+  const built = createGame({ mode: 'page', delayScale: 1, hooks: { localizeSpaceName: (n: string) => translate(n) } });
+  const { rules } = built;
+  if (!rules) throw new Error('the lab table has no run rules');
+  const game: PageGame = Object.assign(built, { rules });
   const { state, run, flow } = game;
   if (!(await game.bridge.ensureEngineInitialized(state))) throw new Error('engine did not load');
   await run.startNewRun(state, { campaignMode: 'world_tour_8', seed, tableMode: 'party_4' });

@@ -1,11 +1,11 @@
 // The boot page's script: preview reset, service worker, boot manifest and the splash, which loads
 // the entry module and goes away once the game shows.
-import { isInsideDesktopHost, pageGlobals, queryParams } from '../env';
-import { localStore, sessionStore } from '../storage/guardedStorage';
-import { registerServiceWorker } from './serviceWorker';
-import { BOOT_WATCHDOG_KEY, selfHealReload } from './selfHealing';
-import { type BootManifest, type SplashPage, SplashBoot, type SplashView } from './SplashBoot';
-import { documentLanguage, resolveSplashLanguage, SPLASH_TEXTS } from './splashTexts';
+import { registerServiceWorker } from '../platform/boot/serviceWorker';
+import { BOOT_WATCHDOG_KEY, selfHealReload } from '../platform/boot/selfHealing';
+import { type BootManifest, type SplashPage, SplashBoot, type SplashView } from '../platform/boot/SplashBoot';
+import { documentLanguage, resolveSplashLanguage, SPLASH_TEXTS } from '../platform/boot/splashTexts';
+import { isInsideDesktopHost, pageGlobals, queryParams } from '../platform/env';
+import { localStore, sessionStore } from '../platform/storage/guardedStorage';
 
 const PREVIEW_RESET_KEYS = [
   'velmora_first_card_bonus_claimed', 'velmora_ftue_combo3_claimed', 'velmora_ftue_card_count',
@@ -69,7 +69,7 @@ function splashPage(): SplashPage {
       });
     },
     // The bundler names the entry chunk; the manifest's entry is its source path.
-    loadEntry: () => import('../main').then(() => undefined),
+    loadEntry: () => import('./main').then(() => undefined),
     selfHeal: () => {
       selfHealReload(sessionStore, BOOT_WATCHDOG_KEY, Date.now(), location.href, (url) => location.replace(url));
     },
@@ -83,7 +83,7 @@ function boot(): void {
     // A preview reset is a convenience; the page boots without it.
   }
   if (!isInsideDesktopHost()) registerServiceWorker();
-  const manifest: BootManifest = { entry: 'platform/main.ts', preloads: [], css: [] };
+  const manifest: BootManifest = { entry: 'app/main.ts', preloads: [], css: [] };
   pageGlobals().__VELMORA_BOOT_MANIFEST__ = manifest;
 
   const lang = resolveSplashLanguage({

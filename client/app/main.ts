@@ -3,30 +3,32 @@
 import { createApp } from 'vue';
 import { getWasmModule } from '../core/engine';
 import { publishGameOnPage } from '../core/pageGame';
+import { applyProfileName, PlatformManager } from '../platform/adapters/PlatformManager';
+import { isEmbeddedWebView, registerServiceWorker } from '../platform/boot/serviceWorker';
+import { PRELOAD_RELOAD_KEY, selfHealReload } from '../platform/boot/selfHealing';
+import { isInsideDesktopHost, pageGlobals, queryParams } from '../platform/env';
+import { ImagePreloader } from '../platform/media/ImagePreloader';
+import { claimRunSlot, type RunSlotLock, takeOverRunSlot } from '../platform/notices/runLock';
+import { Persistence, persistenceAutoSaveWriter } from '../platform/persistence/Persistence';
+import { sessionStore } from '../platform/storage/guardedStorage';
+import { pageStartPlan } from '../platform/startup/roguelikeStart';
+import { attachToRunStore, platformServices, type PlatformServices } from '../platform/startup/platformServices';
+import { themeStore } from '../platform/theme/themeStore';
+import AchievementToast from '../ui/achievements/AchievementToast.vue';
 import AppRoot from '../ui/AppRoot.vue';
 import { createPageGame, GAME_KEY, type PageGame } from '../ui/game/session';
 import { initLanguage } from '../ui/i18n';
+import StorageNotice from '../ui/notices/StorageNotice.vue';
 import { soundManager } from '../ui/sound';
-import AchievementToast from './achievements/AchievementToast.vue';
-import { applyProfileName, PlatformManager } from './adapters/PlatformManager';
-import { isEmbeddedWebView, registerServiceWorker } from './boot/serviceWorker';
-import { PRELOAD_RELOAD_KEY, selfHealReload } from './boot/selfHealing';
-import { isInsideDesktopHost, pageGlobals, queryParams, STEAM_BUILD, hasHostBridgeSync } from './env';
-import { ImagePreloader } from './media/ImagePreloader';
-import { claimRunSlot, type RunSlotLock, takeOverRunSlot } from './notices/runLock';
-import StorageNotice from './notices/StorageNotice.vue';
-import { Persistence, persistenceAutoSaveWriter } from './persistence/Persistence';
-import { sessionStore } from './storage/guardedStorage';
-import { planRoguelikeStart } from './startup/roguelikeStart';
-import { attachToRunStore, platformServices, type PlatformServices } from './startup/platformServices';
-import { themeStore } from './theme/themeStore';
 
 /** The platform services and the page's game wired to them: meta events, mid-run slot, autosave writer. */
 function startPlatform(lock: RunSlotLock): { services: PlatformServices; game: PageGame } {
   const services = platformServices(() => game.run, () => soundManager.playMagic(), lock.held);
-  const plan = planRoguelikeStart(queryParams(), services.meta.savedRun !== null, STEAM_BUILD, hasHostBridgeSync());
+  // The one decision of how this page starts: resume the saved run, or deal a new one.
+  const plan = pageStartPlan(services.meta.savedRun !== null);
   if (plan.kind === 'new') services.slot.protectSavedRun();
   const game = createPageGame({
+    start: plan,
     autoSaveWriter: persistenceAutoSaveWriter(Persistence,
       () => ({ localPlayerName: game.state.players.find((p) => !p.isBot)?.name ?? '' }), queryParams()),
   });

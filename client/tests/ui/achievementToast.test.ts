@@ -2,10 +2,10 @@
 import { mount } from '@vue/test-utils';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { nextTick, reactive } from 'vue';
-import AchievementToast from '../../platform/achievements/AchievementToast.vue';
+import AchievementToast from '../../ui/achievements/AchievementToast.vue';
 import { RoguelikeMeta } from '../../platform/meta/RoguelikeMeta';
 import { loadDictionary, setLanguage } from '../../ui/i18n';
-import { memoryStorage } from './support';
+import { memoryStorage } from '../platform/support';
 
 describe('achievement toast', () => {
   afterEach(() => { setLanguage('en'); vi.useRealTimers(); });

@@ -1,4 +1,5 @@
-// The act headlines: one rule bent for a whole act.
+// The act headlines, one row each: one rule bent for a whole act.
+import type { RelicContext } from './types';
 
 export interface Headline {
   id: string;
@@ -11,28 +12,62 @@ export interface Headline {
   ruleEn: string;
 }
 
-export const HEADLINES: readonly Headline[] = [
+/** Where a headline bends the rules; the relic engine calls each at its fixed place in the hook. */
+export interface HeadlineRow extends Headline {
+  on?: {
+    /** A card play, after the golden seal and before the relics. */
+    cardPlayed?(c: RelicContext): void;
+    /** An investment, before the relics. */
+    invested?(c: RelicContext): void;
+    /** A prank, after the relics. */
+    prank?(c: RelicContext): void;
+    /** Passing the start, after the relics. */
+    passStart?(c: RelicContext): void;
+  };
+  /** Reversed plays take this much more from the boss and grant a shield. */
+  reversedFactor?: number;
+  /** The golden seal's flat cash (250 otherwise). */
+  goldenSealCash?: number;
+  /** Added to the discards of the act. */
+  extraDiscards?: number;
+}
+
+export const HEADLINES: readonly HeadlineRow[] = [
   { id: 'banana_apocalypse', icon: '🍌', shortEn: 'Banana Chaos', shortZh: '香蕉大乱',
     headlineEn: 'TABLOID: Banana Peel Apocalypse!', headlineZh: '小报：香蕉皮末日！',
-    ruleEn: 'All Pranks & Street Traps pay ×1.6 mischief bonus cash!', ruleZh: '所有恶作剧与街头陷阱支付 ×1.6 捣蛋奖金！' },
+    ruleEn: 'All Pranks & Street Traps pay ×1.6 mischief bonus cash!', ruleZh: '所有恶作剧与街头陷阱支付 ×1.6 捣蛋奖金！',
+    on: { prank: (c) => c.banner(c.t.bananaApocalypse(c.gain(280 * c.A * c.m * 1.6))) } },
   { id: 'paparazzi_awards', icon: '📸', shortEn: 'Paparazzi Night', shortZh: '狗仔之夜',
     headlineEn: 'TABLOID: Paparazzi Awards Night!', headlineZh: '小报：狗仔颁奖之夜！',
-    ruleEn: 'Reversed (🔄) plays yoink ×1.6 extra hush money & grant +1🛡️!', ruleZh: '逆位（🔄）出牌多抢 ×1.6 封口费并获得 +1🛡️！' },
+    ruleEn: 'Reversed (🔄) plays yoink ×1.6 extra hush money & grant +1🛡️!', ruleZh: '逆位（🔄）出牌多抢 ×1.6 封口费并获得 +1🛡️！',
+    reversedFactor: 1.6 },
   { id: 'viral_influencer_boom', icon: '🏠', shortEn: 'Viral Turf Boom', shortZh: '网红地盘热',
     headlineEn: 'TABLOID: Viral Influencer Turf Boom!', headlineZh: '小报：网红地盘大热潮！',
-    ruleEn: '25% cash rebate on buys/upgrades & DOUBLE Adjacent Turf Chain bonuses!', ruleZh: '购地与升级返现 25%，相邻地盘连锁加成翻倍！' },
+    ruleEn: '25% cash rebate on buys/upgrades & DOUBLE Adjacent Turf Chain bonuses!', ruleZh: '购地与升级返现 25%，相邻地盘连锁加成翻倍！',
+    on: { invested: (c) => { if (c.amount > 0) c.banner(c.t.viralRebate(c.gain(Math.max(25, Math.round(c.amount * 0.25))))); } } },
   { id: 'midnight_tarot_craze', icon: '🔮', shortEn: 'Tarot Craze', shortZh: '塔罗热',
     headlineEn: 'TABLOID: Midnight Tarot Craze!', headlineZh: '小报：午夜塔罗狂热！',
-    ruleEn: 'All 22 Major Arcana pay ×1.5 bonus & +1 free Discard this Act!', ruleZh: '全部 22 张大阿卡纳支付 ×1.5 奖金，本幕弃牌 +1！' },
+    ruleEn: 'All 22 Major Arcana pay ×1.5 bonus & +1 free Discard this Act!', ruleZh: '全部 22 张大阿卡纳支付 ×1.5 奖金，本幕弃牌 +1！',
+    extraDiscards: 1,
+    on: { cardPlayed: (c) => { if (c.facts.major) c.banner(c.t.tarotCraze(c.gain(320 * c.A * c.m * 1.5))); } } },
   { id: 'raccoon_demolition_fest', icon: '🦝', shortEn: 'Raccoon Fest', shortZh: '浣熊拆迁节',
     headlineEn: 'TABLOID: Raccoon Demolition Fest!', headlineZh: '小报：浣熊拆迁狂欢节！',
-    ruleEn: 'Every 3rd card unleashes a Raccoon to bonk & steal $350×Act from Rival!', ruleZh: '每第 3 张牌放出浣熊，从对手处敲走 $350×幕数！' },
+    ruleEn: 'Every 3rd card unleashes a Raccoon to bonk & steal $350×Act from Rival!', ruleZh: '每第 3 张牌放出浣熊，从对手处敲走 $350×幕数！',
+    on: {
+      cardPlayed: (c) => {
+        if (c.run.cardsPlayedThisAct === 0 || c.run.cardsPlayedThisAct % 3 !== 0) return;
+        c.drain(350 * c.A);
+        c.banner(c.t.raccoonFest(c.gain(350 * c.A * c.m)));
+      },
+    } },
   { id: 'golden_confetti_night', icon: '✨', shortEn: 'Confetti Night', shortZh: '金色彩纸夜',
     headlineEn: 'TABLOID: Golden Confetti Cash Rain!', headlineZh: '小报：金色彩纸现金雨！',
-    ruleEn: 'Passing Start & playing ✨2x Golden cards pay +50% extra cash!', ruleZh: '经过起点与打出 ✨2x 黄金牌额外 +50% 现金！' },
+    ruleEn: 'Passing Start & playing ✨2x Golden cards pay +50% extra cash!', ruleZh: '经过起点与打出 ✨2x 黄金牌额外 +50% 现金！',
+    goldenSealCash: 375,
+    on: { passStart: (c) => c.banner(c.t.confetti(c.gain(300 * c.A * c.m))) } },
 ];
 
-export function getHeadline(id: string | null | undefined): Headline | undefined {
+export function getHeadline(id: string | null | undefined): HeadlineRow | undefined {
   return HEADLINES.find((h) => h.id === id);
 }
 

@@ -158,7 +158,7 @@ const ROWS: readonly BossTraitRow[] = [
 
 const BY_ID = new Map(ROWS.map((r) => [r.id, r] as const));
 
-export const BOSS_TRAITS: readonly BossTraitId[] = ['steady', 'paparazzi', 'landlord', 'trapper', 'quant', 'luxury', 'taxman', 'godfather'];
+export const BOSS_TRAITS: readonly BossTraitId[] = ROWS.map((r) => r.id);
 
 /** A trait's row; an unknown trait acts as `steady`. */
 export function getBossTrait(trait: string): BossTraitRow {

@@ -2,9 +2,9 @@
 // static relics reach the run's figures through the same rows.
 import { beforeAll, describe, expect, it, vi } from 'vitest';
 import { WasmBridge } from '../../core/engine';
-import { BOSS_TRAITS, getBossTrait, getRelic, HEADLINES, RELIC_ROWS, type RelicTrigger } from '../../core/relics';
+import { getBossTrait, getRelic, HEADLINES, RELIC_ROWS, type RelicTrigger } from '../../core/relics';
 import { getAscensionTier } from '../../core/run/data/ascension';
-import { getActDefinition } from '../../core/run/data/acts';
+import { ACTS, getActDefinition } from '../../core/run/data/acts';
 import { computeMetaBonuses } from '../../core/run/meta';
 import { settlementFigures } from '../../core/run/settlement';
 import { rerollCost, shopPrice } from '../../core/run/shop';
@@ -57,9 +57,9 @@ describe('relic rows', () => {
     ]);
   });
 
-  it('holds every headline and boss trait as a complete row', () => {
+  it('holds every headline and every act boss\'s trait as a complete row', () => {
     for (const h of HEADLINES) expect(h.on || h.reversedFactor || h.goldenSealCash, h.id).toBeTruthy();
-    for (const id of BOSS_TRAITS) {
+    for (const id of new Set(ACTS.map((a) => a.boss.trait))) {
       const row = getBossTrait(id);
       expect([row.id, typeof row.act, LANGS.every((l) => row.imminent[l] && row.later[l] && row.detail[l] && row.tip[l])])
         .toEqual([id, 'function', true]);

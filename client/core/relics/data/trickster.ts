@@ -1,5 +1,5 @@
 // Trickster relics: suits, steps, seals and the deck. One row per relic: catalogue entry, texts, triggers.
-import { isTrap, isSuitCard } from '../cardFacts';
+import { isSuitCard, isTrap } from '../cardFacts';
 import type { RelicRow } from '../types';
 
 export const TRICKSTER_RELICS: readonly RelicRow[] = [

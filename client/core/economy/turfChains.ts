@@ -1,8 +1,7 @@
 // Turf chains: groups of neighbouring properties held by one player, which raise their value.
 import type { Space } from '../board/types';
+import { getHeadline } from '../relics/headlines';
 import { holdsSpace } from './stakes';
-
-export const VIRAL_HEADLINE_ID = 'viral_influencer_boom';
 
 export interface TurfChainEdge {
   fromId: string;
@@ -23,11 +22,11 @@ export interface TurfChainModifiers {
   turfChainBonusAdd?: number;
 }
 
-/** 1 below two; 1.35 for a pair, 1.8 for three or more (boosted by the viral headline), plus the bonus. */
+/** 1 below two; 1.35 for a pair, 1.8 for three or more (a headline may raise both), plus the bonus. */
 export function getTurfChainMultiplier(size: number, mods: TurfChainModifiers = {}): number {
   if (!(size >= 2)) return 1;
-  const viral = mods.headlineId === VIRAL_HEADLINE_ID;
-  const base = size >= 3 ? (viral ? 2.6 : 1.8) : (viral ? 1.7 : 1.35);
+  const headline = mods.headlineId ? getHeadline(mods.headlineId)?.turfChain : undefined;
+  const base = size >= 3 ? (headline?.block ?? 1.8) : (headline?.pair ?? 1.35);
   return Math.round((base + (mods.turfChainBonusAdd ?? 0)) * 100) / 100;
 }
 

@@ -49,3 +49,5 @@ export function relicTexts(port?: TextPort) {
     shieldNote: () => '+1🛡️',
   };
 }
+
+export type RelicTexts = ReturnType<typeof relicTexts>;

@@ -23,6 +23,10 @@ import { heatOf, heatRulesOf, type HeatRules, normalizeHeatIds } from './data/he
 import { applyHeatToTier, heatTurns } from './heatRules';
 import { DEFAULT_DECK_ID, getStarterDeck, type SealKind, type StarterDeckSpec } from './data/decks';
 import { PLAYSTYLES, type PlaystyleMode } from './data/rivals';
+import { getHeadline } from '../relics/headlines';
+import { relicBonus } from '../relics/passives';
+import { createRelicState } from '../relics/state';
+import type { RelicState } from '../relics/types';
 import { buildPlayCommand } from '../turn/TurnSystem';
 import { quoteFor } from '../interaction/decisionQuotes';
 import { computeLandingPreview, type LandingPreview } from './landingPreview';
@@ -126,7 +130,6 @@ export class RoguelikeRunStore {
   pendingStepDelta = 0;
   freeShopRerollsRemaining = 0;
   evolvedMonumentsBySpaceId: Record<string, string> = {};
-  pendingMonumentEvolution: string | null = null;
   lastRunDustAwarded = 0;
   shopRerollCount = 0;
   lastSettlement: ActSettlement | null = null;
@@ -158,22 +161,10 @@ export class RoguelikeRunStore {
   /** Net worth the act's goal starts counting from (0 unless a heat modifier counts only earnings). */
   actGoalBaseline = 0;
 
-  // ---- slots the relic, boss-trait and surreal rules write and the screens read ----
-  activeTurnGoldenMult = 1;
-  activeTurnPrismMult = 1;
-  activeTurnGoldenRatioMult = 1;
-  activeTurnEstateMult = 1;
-  activeTurnBanditMult = 1;
-  activeTurnReversedMult = 1;
-  activeTurnComboMult = 1;
-  lastPlayedSuit: string | null = null;
-  suitChainCount = 0;
-  lastPlayedStep: number | null = null;
-  straightChainCount = 0;
-  lastRelicBanner: string | null = null;
-  lastTriggeredRelicId: string | null = null;
-  relicPulseSeq = 0;
-  bossNextIntent: unknown = null;
+  /** The relic rules' state (multipliers, combo chains, banner, boss intent, pending monument): written by the
+   *  relic module, which points this at its own record; screens read it here. */
+  relicState: RelicState = createRelicState();
+  // ---- slots the surreal rules write and the screens read ----
   surrealWorld: unknown = null;
   discoveredThoughts: string[] = [];
   thoughtCabinetSlots: unknown[] = [];
@@ -250,14 +241,14 @@ export class RoguelikeRunStore {
     const style = PLAYSTYLES[this.playstyleMode] ?? PLAYSTYLES.tactician;
     const extra = this.metaBonuses.extraHandSize;
     const wanted = style.baseHand + this.starterDeckSpec.extraHand + extra
-      + (this.hasRelic('arcana_catalyst') ? 1 : 0) + (this.hasRelic('deck_alchemist') ? 1 : 0);
+      + relicBonus((id) => this.hasRelic(id), 'handSize');
     return Math.min(style.maxHand + extra, Math.max(3, wanted));
   }
 
   get maxDiscardsPerAct(): number {
     const style = PLAYSTYLES[this.playstyleMode] ?? PLAYSTYLES.tactician;
-    return Math.max(0, style.discards + (this.hasRelic('deck_alchemist') ? 1 : 0)
-      + (this.activeHeadline?.id === 'midnight_tarot_craze' ? 1 : 0) + this.metaBonuses.extraDiscardsPerAct
+    return Math.max(0, style.discards + relicBonus((id) => this.hasRelic(id), 'discards')
+      + (getHeadline(this.activeHeadline?.id)?.extraDiscards ?? 0) + this.metaBonuses.extraDiscardsPerAct
       + this.heatRules.discardDelta);
   }
 
@@ -523,10 +514,6 @@ export class RoguelikeRunStore {
     this.shopRelics = [];
     this.shopCards = [];
     this.shopRerollCount = 0;
-    this.relicPulseSeq = 0;
-    this.lastRelicBanner = null;
-    this.lastTriggeredRelicId = null;
-    this.bossNextIntent = null;
     this.surrealWorld = null;
     this.discoveredThoughts = [];
     this.thoughtCabinetSlots = [];
@@ -536,27 +523,11 @@ export class RoguelikeRunStore {
     this.lastSettlement = null;
   }
 
-  private resetTurnSlots(): void {
-    this.activeTurnGoldenMult = 1;
-    this.activeTurnPrismMult = 1;
-    this.activeTurnGoldenRatioMult = 1;
-    this.activeTurnEstateMult = 1;
-    this.activeTurnBanditMult = 1;
-    this.activeTurnReversedMult = 1;
-    this.activeTurnComboMult = 1;
-    this.lastPlayedSuit = null;
-    this.suitChainCount = 0;
-    this.lastPlayedStep = null;
-    this.straightChainCount = 0;
-  }
-
   private clearActFields(): void {
-    this.resetTurnSlots();
     this.pendingStepDelta = 0;
     this.cardsPlayedThisAct = 0;
     this.hoveredLandingPreview = null;
     this.evolvedMonumentsBySpaceId = {};
-    this.pendingMonumentEvolution = null;
     this.turfChainSizeBySpaceId = {};
     this.turfChainEdges = [];
     this.settlementPending = false;
@@ -575,7 +546,7 @@ export class RoguelikeRunStore {
     const previous = this.activeHeadline?.id ?? null;
     this.activeHeadline = hooks.pickHeadline?.(this, previous, headlineId) ?? null;
 
-    this.turnsRemaining = heatTurns(Math.max(8, act.turns - tier.turnPenalty + (this.hasRelic('time_turner_watch') ? 3 : 0)),
+    this.turnsRemaining = heatTurns(Math.max(8, act.turns - tier.turnPenalty + relicBonus((id) => this.hasRelic(id), 'actTurns')),
       this.heatRules);
     this.discardsRemaining = this.maxDiscardsPerAct;
     this.fateNudgesRemaining = this.metaBonuses.fateNudgesPerAct;

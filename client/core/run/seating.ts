@@ -1,6 +1,7 @@
 // Seats and the boss's landmarks at an act launch.
 import type { Space } from '../board/types';
 import { recomputeProperties } from '../engine/merge';
+import { relicBonus, relicShieldCap } from '../relics/passives';
 import type { GameState } from '../state/GameState';
 import { createSeat } from '../state/PlayerStore';
 import type { CardInstance, ClientPlayer } from '../state/types';
@@ -31,12 +32,12 @@ export interface SeatingInput {
 export function buildSeats(state: GameState, input: SeatingInput): ClientPlayer[] {
   const { act, tier, random } = input;
   const startId = state.board.find((s) => s.type === 'start')?.id ?? state.board[0]?.id ?? 'start';
-  const lawyer = input.hasRelic('tax_haven_lawyer');
-  const humanShields = (input.actIndex === 0 ? input.firstActShields : 1) + (lawyer ? 2 : 0);
+  const has = (id: string) => input.hasRelic(id);
+  const humanShields = (input.actIndex === 0 ? input.firstActShields : 1) + relicBonus(has, 'actShields');
   const human = createSeat({
     id: 'p1', name: input.humanName, isBot: false, modelId: 0, money: Math.round(input.cash), position: startId,
   });
-  human.shields = Math.min(lawyer ? 7 : 5, humanShields);
+  human.shields = Math.min(relicShieldCap(has), humanShields);
   human.deck = shuffleInPlace(input.runDeck.map(copyCard), random);
 
   let bossModel = act.boss.modelId;

@@ -1,4 +1,5 @@
 // The figures of an act settlement, as a pure function of the act, the reason and the run's modifiers.
+import { relicBonus, relicFactor } from '../relics/passives';
 import type { ActDefinition } from './data/acts';
 
 export type SettleReason = 'quota_met' | 'boss_ko' | 'out_of_turns';
@@ -24,10 +25,11 @@ export function settlementFigures(input: SettlementInput): SettlementFigures {
   const { act, reason, turnsLeft } = input;
   const won = reason === 'quota_met' || reason === 'boss_ko';
   const ko = reason === 'boss_ko';
-  const crown = input.hasRelic('dubai_palm_crown') ? 2.5 : 1;
-  const hourglass = input.hasRelic('hourglass_leverage') ? 2.5 : 1;
+  const has = (id: string) => input.hasRelic(id);
+  const crown = relicFactor(has, 'clearBonusMult');
+  const hourglass = relicFactor(has, 'speedBonusMult');
   const clear = input.clearBonusMult;
-  const bounty = ko && input.hasRelic('golden_gavel_bailout') ? 2500 * act.actNumber : 0;
+  const bounty = ko ? relicBonus(has, 'koBountyPerAct') * act.actNumber : 0;
   const base = ko ? act.bossKoBonus : won ? act.clearBonus : 0;
   return {
     won,

@@ -5,6 +5,7 @@ import type { CardInstance } from '../state/types';
 import type { AscensionTier } from './data/ascension';
 import type { SealKind } from './data/decks';
 import type { MetaBonuses } from './meta';
+import { relicFactor } from '../relics/passives';
 import { createRunCardInstance, shuffleInPlace } from './runCards';
 
 export interface ShopRelicOffer {
@@ -59,21 +60,22 @@ export interface PriceContext {
 }
 
 export function shopPrice(base: number, c: PriceContext): number {
-  const vip = c.hasRelic('black_market_vip') ? 0.7 : 1;
+  const vip = relicFactor((id) => c.hasRelic(id), 'shopPriceMult');
   return Math.max(40, Math.round(base * c.tier.shopPriceMult * vip * c.meta.shopDiscountMult));
 }
 
 /** The market's discount as a percentage of the list price: the VIP relic and the meta discount together. */
 export function shopDiscountPercent(c: Pick<PriceContext, 'hasRelic' | 'meta'>): { percent: number; vip: boolean } {
-  const vip = c.hasRelic('black_market_vip');
-  return { percent: Math.max(0, Math.round((1 - (vip ? 0.7 : 1) * c.meta.shopDiscountMult) * 100)), vip };
+  const factor = relicFactor((id) => c.hasRelic(id), 'shopPriceMult');
+  return { percent: Math.max(0, Math.round((1 - factor * c.meta.shopDiscountMult) * 100)), vip: factor !== 1 };
 }
 
 /** 0 while free rerolls remain. */
 export function rerollCost(c: PriceContext, freeRerolls: number): number {
   if (freeRerolls > 0) return 0;
   const price = shopPrice(REROLL_BASE, c);
-  return c.hasRelic('quantum_dice_box') ? Math.max(20, Math.round(price * 0.5)) : price;
+  const factor = relicFactor((id) => c.hasRelic(id), 'rerollPriceMult');
+  return factor !== 1 ? Math.max(20, Math.round(price * factor)) : price;
 }
 
 export function awakenCost(c: PriceContext): number {

@@ -20,7 +20,8 @@ export interface ShopDesk {
   freeShopRerollsRemaining: number;
   sealsImbuedTotal: number;
   cardsDestroyedThisRun: number;
-  relicPulseSeq: number;
+  /** The relic bar pulses on a purchase. */
+  relicState: { relicPulseSeq: number };
   readonly maxRelicSlots: number;
   readonly metaBonuses: MetaBonuses;
   readonly meta: RunMetaPort;
@@ -59,7 +60,7 @@ export function buyRelic(desk: ShopDesk, till: Till, relicId: string): boolean {
   desk.relics.push(relicId);
   offer.sold = true;
   desk.meta.recordDiscovered?.('relic', relicId);
-  desk.relicPulseSeq += 1;
+  desk.relicState.relicPulseSeq += 1;
   if (desk.relics.length >= 5) desk.meta.unlockAchievement?.('full_relic_rack');
   return true;
 }

@@ -2,7 +2,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { RELICS } from '../../core/relics/catalogue';
 import { setLanguage } from '../../ui/i18n';
-import { RELIC_TEXTS_ES, RELIC_TEXTS_RU } from '../../ui/dialogs/parts/relicTexts';
 import { relicView } from '../../ui/dialogs/parts/relics';
 import dialogsEn from '../../ui/i18n/messages/dialogs/en';
 import dialogsEs from '../../ui/i18n/messages/dialogs/es';
@@ -24,11 +23,12 @@ describe('dialog texts', () => {
 
   afterEach(() => setLanguage('en'));
 
-  it.each([['ru', RELIC_TEXTS_RU], ['es', RELIC_TEXTS_ES]] as const)('every relic has a %s name and text', (lang, table) => {
-    expect(RELICS.filter((r) => !table[r.id]?.[0] || !table[r.id]?.[1]).map((r) => r.id)).toEqual([]);
+  it.each(['ru', 'es'] as const)('every relic has a %s name and text', (lang) => {
+    expect(RELICS.filter((r) => !r.name[lang] || !r.desc[lang]).map((r) => r.id)).toEqual([]);
     setLanguage(lang);
     const shown = relicView('black_market_vip');
-    expect([shown.name, shown.description]).toEqual(table.black_market_vip);
+    const vip = RELICS.find((r) => r.id === 'black_market_vip')!;
+    expect([shown.name, shown.description]).toEqual([vip.name[lang], vip.desc[lang]]);
     expect(shown.name).not.toBe(RELICS.find((r) => r.id === 'black_market_vip')!.nameEn);
   });
 });

@@ -83,7 +83,7 @@ describe('relics through their hooks on one small table', () => {
     expect(t.boss.money - boss).toBe(row.boss ?? (t.run.currentAct.boss.trait === 'steady' ? t.boss.money - boss : 0));
     if (row.pool !== undefined) for (const s of t.estates) expect(s.investmentPool).toBe(1000 + row.pool);
     if (row.shields !== undefined) expect(t.human.shields).toBe(row.shields);
-    if (row.cash > 0 && row.relic.length === 1) expect(t.relics.lastTriggeredRelicId).toBe(row.relic[0]);
+    if (row.cash > 0 && row.relic.length === 1) expect(t.run.relicState.lastTriggeredRelicId).toBe(row.relic[0]);
   });
 
   it('a rival landing in the human\'s turf chain pays a bonus toll', async () => {
@@ -131,7 +131,7 @@ describe('flush and straight combos', () => {
     }
     // 180 × A × (chain − 1) × m, with the combo multiplier part of m.
     expect(gains).toEqual([0, 225, 576, 0]);
-    expect(t.relics.suitChainCount).toBe(1);
+    expect(t.run.relicState.suitChainCount).toBe(1);
   });
 
   it('turns steps 2, 4, 6 into a straight (extra turn, estates +15%) but not 2, 4, 4', async () => {
@@ -148,7 +148,7 @@ describe('flush and straight combos', () => {
     }
     expect(s.run.turnsRemaining).toBe(12 - 3 + 1);
     expect(s.estates.map((e) => e.investmentPool)).toEqual([1150, 1150]);
-    expect(s.relics.lastPlayedStep).toBe(0);
+    expect(s.run.relicState.lastPlayedStep).toBe(0);
     for (const id of ['wands_2', 'wands_4', 'cups_4']) u.play(id);
     expect(u.run.turnsRemaining).toBe(9);
   });
@@ -270,12 +270,12 @@ describe('monuments', () => {
   it('a wealth monolith multiplies the pool ×1.75; a spirit spire pays 280 × act and a shield, then pulses on every card', async () => {
     const t = await relicTable();
     const [a, b] = t.estates;
-    t.relics.pendingMonumentEvolution = { spaceId: a!.id, spaceName: 'A', triggerReason: 'lv4' };
+    t.run.relicState.pendingMonumentEvolution = { spaceId: a!.id, spaceName: 'A', triggerReason: 'lv4' };
     expect(t.relics.resolveMonumentEvolution(t.state, t.run, 'wealth_monolith')).toBe(true);
     expect([a!.investmentPool, a!.isGiantLandmark, t.run.evolvedMonumentsBySpaceId[a!.id]]).toEqual([1750, true, 'wealth_monolith']);
     expect(t.relics.resolveMonumentEvolution(t.state, t.run, 'spirit_spire')).toBe(false);
 
-    t.relics.pendingMonumentEvolution = { spaceId: b!.id, spaceName: 'B', triggerReason: 'monopoly' };
+    t.run.relicState.pendingMonumentEvolution = { spaceId: b!.id, spaceName: 'B', triggerReason: 'monopoly' };
     t.relics.resolveMonumentEvolution(t.state, t.run, 'spirit_spire');
     expect([t.human.money, t.human.shields]).toEqual([1280, 1]);
     const boss = t.boss.money;

@@ -41,7 +41,7 @@ describe('soak: whole runs with relics, pranks and cascades', () => {
       };
       // The counting set replaces the run's own rules (two sets would score every card twice).
       const r = await playRun({ ...c, seed: `RULES${i}`, rules: false, hooks: counting });
-      seen.relicTriggers += rules.relics.relicPulseSeq;
+      seen.relicTriggers += rules.relics.relicState.relicPulseSeq;
       const label = `${c.campaignMode} ${c.tableMode} ${c.deckId} A${c.ascensionLevel} ${c.policy} seed ${r.seed}`;
       expect(r.failure, label).toBeNull();
       expect(r.stalled, label).toBe(false);

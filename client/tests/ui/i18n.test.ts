@@ -1,6 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { HEADLINES } from '../../core/relics/headlines';
-import { HEADLINE_TEXTS_ES, HEADLINE_TEXTS_RU } from '../../ui/hud/headlineTexts';
 import {
   detectLanguage, englishDictionary, languageFromLocale, loadDictionary, loadedDictionary, localeState, pickText, translate,
   type Lang,
@@ -36,8 +35,11 @@ describe('dictionaries', () => {
     expect(problems).toEqual([]);
   });
 
-  it.each([['ru', HEADLINE_TEXTS_RU], ['es', HEADLINE_TEXTS_ES]] as const)('every act headline has a %s title and rule', (_lang, table) => {
-    expect(HEADLINES.filter((h) => !table[h.id]?.[0] || !table[h.id]?.[1]).map((h) => h.id)).toEqual([]);
+  it.each([
+    ['ru', (h: (typeof HEADLINES)[number]) => [h.headlineRu, h.ruleRu]],
+    ['es', (h: (typeof HEADLINES)[number]) => [h.headlineEs, h.ruleEs]],
+  ] as const)('every act headline has a %s title and rule', (_lang, texts) => {
+    expect(HEADLINES.filter((h) => !texts(h)[0] || !texts(h)[1]).map((h) => h.id)).toEqual([]);
   });
 
   it('keeps the placeholders of every English text in every language', async () => {

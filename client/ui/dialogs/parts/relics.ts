@@ -1,7 +1,6 @@
-// Relic names, icons and prices for the dialogs, from the relic catalogue in the player's language.
+// Relic names, icons and prices for the dialogs, from the relic rows in the player's language.
 import { getRelic } from '../../../core/relics/catalogue';
 import { pickText, translate } from '../../i18n';
-import { RELIC_TEXTS_ES, RELIC_TEXTS_RU } from './relicTexts';
 
 export interface RelicView {
   id: string;
@@ -15,11 +14,9 @@ export interface RelicView {
 export function relicView(id: string): RelicView {
   const r = getRelic(id);
   if (r) {
-    const ru = RELIC_TEXTS_RU[id];
-    const es = RELIC_TEXTS_ES[id];
     return {
-      id, icon: r.icon, name: pickText(r.nameZh, r.nameEn, ru?.[0], es?.[0]),
-      description: pickText(r.descZh, r.descEn, ru?.[1], es?.[1]), price: r.price,
+      id, icon: r.icon, name: pickText(r.name.zh, r.name.en, r.name.ru, r.name.es),
+      description: pickText(r.desc.zh, r.desc.en, r.desc.ru, r.desc.es), price: r.price,
     };
   }
   const key = `relic_${id}_name`;

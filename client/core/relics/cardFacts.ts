@@ -1,5 +1,7 @@
 // What the combos and relics read of a played card: golden, major, suit and steps.
 import type { CardInstance } from '../state/types';
+import type { CardAction } from '../state/gameData';
+import { cardStride } from '../state/cardStride';
 
 export type CardSuit = 'wands' | 'cups' | 'swords' | 'pentacles' | 'major';
 
@@ -26,18 +28,17 @@ export function isTrap(kind: string): boolean {
   return kind === 'banana' || kind === 'detour';
 }
 
-function firstPositiveStep(effects: readonly { type?: string; value?: unknown }[] | undefined): number {
-  for (const e of effects ?? []) {
-    if ((e.type === 'Walk' || e.type === 'Jump') && Number(e.value) > 0) return Number(e.value);
-  }
-  return 0;
+/** Steps of a fixed forward stride; 0 for a random, backwards or missing one. */
+function forwardSteps(effects: readonly CardAction[] | undefined): number {
+  const stride = cardStride(effects);
+  return stride && !stride.random && !stride.backwards ? stride.steps : 0;
 }
 
 /** Golden, major, suit and steps of a card as the combos read them. */
 export function readCardFacts(card: CardInstance): CardFacts {
   const suitMatch = SUIT_RE.exec(card.cardId);
   const suit = (suitMatch ? suitMatch[1] : 'major') as CardSuit;
-  let steps = firstPositiveStep(card.casualMode?.effects as never) || firstPositiveStep(card.rankedMode?.effects as never);
+  let steps = forwardSteps(card.casualMode?.effects) || forwardSteps(card.rankedMode?.effects);
   if (!steps) {
     const digits = /(\d+)$/.exec(card.cardId);
     steps = digits ? Number(digits[1]) : Number(card.maxSteps) > 0 ? Number(card.maxSteps) : 0;

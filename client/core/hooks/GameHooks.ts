@@ -4,8 +4,9 @@ import type { ActDefinition } from '../run/data/acts';
 import type { GameState } from '../state/GameState';
 import type { CardInstance, ClientPlayer } from '../state/types';
 
-/** The run store the rule hooks receive (type-only import: no module cycle at run time). */
-export type RunHandle = import('../run/RoguelikeRunState').RoguelikeRunStore;
+import type { ActiveHeadline, ActSettlement, RelicShopInfo, RunHandle } from '../run/types';
+
+export type { ActiveHeadline, RelicShopInfo, RunHandle } from '../run/types';
 
 /** What the interaction system reports to the active run (the run store's methods of these names). */
 export interface RunEvents {
@@ -15,12 +16,6 @@ export interface RunEvents {
   onCrossroadsChosen(state: GameState, player: ClientPlayer): void;
   onBotMoveCompleted(state: GameState, bot: ClientPlayer, departureSpaceId: string): void;
   updatePeakAndCheckVictory(state: GameState): void;
-}
-
-export interface ActiveHeadline {
-  id: string;
-  icon?: string;
-  shortEn?: string;
 }
 
 export interface BotWordplayCheck {
@@ -34,16 +29,8 @@ export interface FloatTextOptions {
 }
 
 /** What the act settlement reports to `onActSettled` (the full record lives in the run). */
-export type SettledActInfo = import('../run/RoguelikeRunState').ActSettlement;
+export type SettledActInfo = ActSettlement;
 
-/** A relic as the shop prices and offers it (the relic rules own the full record). */
-export interface RelicShopInfo {
-  id: string;
-  /** Base price before the shop's multipliers. */
-  price: number;
-  rarity: 'common' | 'rare' | 'legendary' | string;
-  archetype: 'tycoon' | 'bandit' | 'trickster' | string;
-}
 
 export interface GameHooks {
   // ---- run control (answered by the run store that `createGame` plugs in) ----

@@ -51,11 +51,6 @@ export interface RoguelikeRunStore extends RunRecord {}
 export class RoguelikeRunStore implements RunHandle {
   /** Rule hooks given at construction; registered on the table's hook surface with the run. */
   readonly extensions: Partial<GameHooks>;
-  // Screen flags the screens still toggle on the run (they hold no rule; the record does not carry them).
-  showDeckViewer = false;
-  showRunSetup = false;
-  showAchievements = false;
-  showThoughtCabinet = false;
 
   constructor(options: RunOptions = {}) {
     Object.assign(this, createRunRecord(options));

@@ -118,12 +118,9 @@ export class RoguelikeRunStore implements RunHandle {
   setHoveredCardPreview(state: GameState, card: CardInstance, reversed = false, stepDelta: number = this.pendingStepDelta): void {
     hand.setHoveredCardPreview(this, state, card, reversed, stepDelta);
   }
-  clearHoveredCardPreview(): void { this.hoveredLandingPreview = null; }
-  noteReversedToggle(): void { this.reversedToggledCount += 1; }
-  toggleTurnSpeed(): 1 | 2 {
-    this.turnSpeed = this.turnSpeed === 2 ? 1 : 2;
-    return this.turnSpeed;
-  }
+  clearHoveredCardPreview(): void { hand.clearHoveredCardPreview(this); }
+  noteReversedToggle(): void { hand.noteReversedToggle(this); }
+  toggleTurnSpeed(): 1 | 2 { return hand.toggleTurnSpeed(this); }
 
   // ---- events of the turn flow and the interactions (see `RUN_EVENTS`) ----
   onCardPlayed(state: GameState, player: ClientPlayer, card: CardInstance, reversed: boolean, path: string[]): void {

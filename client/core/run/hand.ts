@@ -70,7 +70,7 @@ function discardNow(run: RunRecord, state: GameState, cardIds: readonly string[]
   human.discardPile.push(...chosen);
   run.discardsRemaining -= 1;
   drawCardsToHand(run, human, targetHandSize(run), state);
-  run.hoveredLandingPreview = null;
+  clearHoveredCardPreview(run);
   persistMidRunSnapshot(run, state, false);
   state.hooks.view.floatText?.(textsOf(state).discarded(chosen.length), { playerId: human.id });
   state.sync();
@@ -111,4 +111,19 @@ export function setHoveredCardPreview(run: RunRecord, state: GameState, card: Ca
   stepDelta: number = run.pendingStepDelta): void {
   const d = Math.sign(Math.trunc(Number(stepDelta) || 0));
   run.hoveredLandingPreview = computeLandingPreview(run, state, card, reversed, d);
+}
+
+export function clearHoveredCardPreview(run: RunRecord): void {
+  run.hoveredLandingPreview = null;
+}
+
+/** The human flipped a card to its reversed side (counted for the run's records). */
+export function noteReversedToggle(run: RunRecord): void {
+  run.reversedToggledCount += 1;
+}
+
+/** Normal and fast play alternate. */
+export function toggleTurnSpeed(run: RunRecord): 1 | 2 {
+  run.turnSpeed = run.turnSpeed === 2 ? 1 : 2;
+  return run.turnSpeed;
 }

@@ -7,8 +7,9 @@ import type { CardInstance, ClientPlayer } from '../state/types';
 
 export type { FloatTextOptions };
 
-/** The run store the rule hooks receive (type-only import: no module cycle at run time). */
-export type RunHandle = import('../run/RoguelikeRunState').RoguelikeRunStore;
+import type { ActiveHeadline, ActSettlement, RelicShopInfo, RunHandle } from '../run/types';
+
+export type { ActiveHeadline, RelicShopInfo, RunHandle } from '../run/types';
 
 /** What the interaction system reports to the active run (the run store's methods of these names). */
 export interface RunEvents {
@@ -20,28 +21,14 @@ export interface RunEvents {
   updatePeakAndCheckVictory(state: GameState): void;
 }
 
-export interface ActiveHeadline {
-  id: string;
-  icon?: string;
-  shortEn?: string;
-}
-
 export interface BotWordplayCheck {
   /** The bot waits on the treadmill and loses its whole turn. */
   blockedByEnterWait: boolean;
 }
 
 /** What the act settlement reports to `onActSettled` (the full record lives in the run). */
-export type SettledActInfo = import('../run/RoguelikeRunState').ActSettlement;
+export type SettledActInfo = ActSettlement;
 
-/** A relic as the shop prices and offers it (the relic rules own the full record). */
-export interface RelicShopInfo {
-  id: string;
-  /** Base price before the shop's multipliers. */
-  price: number;
-  rarity: 'common' | 'rare' | 'legendary' | string;
-  archetype: 'tycoon' | 'bandit' | 'trickster' | string;
-}
 
 export interface GameHooks {
   // ---- run control (answered by the run store that `createGame` plugs in) ----

@@ -1,7 +1,7 @@
 // Plays journal entries back through the same calls the screens make, at full speed: presentation waits
 // shrink to zero and every hop is answered at once while it runs. Used by the resume, the replay viewer
 // and the headless replay command.
-import type { RoguelikeRunStore } from '../run/RoguelikeRunState';
+import type { RunHandle as RoguelikeRunStore } from '../run/types';
 import type { GameState } from '../state/GameState';
 import { getTurnFlow } from '../turn/TurnFlow';
 import { type JournalEntry, OUTCOME_KINDS, PROMPT_KINDS, SHOP_KINDS } from './entries';

@@ -1,7 +1,7 @@
 // A whole run as a small file: its setup (seed, deck, campaign, table, ascension, play style, the permanent
 // bonuses it was played with) and every decision. Another player can watch it again or play the same seed.
 import { computeMetaBonuses, type MetaBonuses } from '../run/meta';
-import type { CampaignMode, RoguelikeRunStore, TableMode } from '../run/RoguelikeRunState';
+import type { CampaignMode, RunHandle as RoguelikeRunStore, TableMode } from '../run/types';
 import { MAX_ASCENSION } from '../run/data/ascension';
 import { STARTER_DECKS } from '../run/data/decks';
 import { PLAYSTYLES, type PlaystyleMode } from '../run/data/rivals';

@@ -97,7 +97,6 @@ export class RunWatcher {
       this.view.active = false;
       throw error;
     }
-    game.run.showRunSetup = false;
     this.applyPace();
     this.playing = this.play(game, file);
   }

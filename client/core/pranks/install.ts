@@ -1,6 +1,6 @@
 // The prank system's entries on a table's hook surface.
 import type { GameHooks } from '../hooks';
-import type { RoguelikeRunStore } from '../run/RoguelikeRunState';
+import type { RunHandle as RoguelikeRunStore } from '../run/types';
 import type { PrankSystem } from './PrankSystem';
 
 type TrapKind = 'banana_trap' | 'detour_trap';

@@ -4,7 +4,7 @@ import { shallowReactive, toRaw } from 'vue';
 import type { Space } from '../board/types';
 import { syncBoardToEngine } from '../engine';
 import { holdsSpace } from '../economy/stakes';
-import type { RoguelikeRunStore } from '../run/RoguelikeRunState';
+import type { RunHandle as RoguelikeRunStore } from '../run/types';
 import type { GameState } from '../state/GameState';
 import type { CardInstance, ClientPlayer } from '../state/types';
 import { type BossContext, bossNextIntent, getBossTrait } from './bossTraits';

@@ -1,6 +1,6 @@
 // Registers the run's rules (relics, headlines, combos, boss traits) on a table's hook surface.
 import type { GameHooks } from '../hooks';
-import type { RoguelikeRunStore } from '../run/RoguelikeRunState';
+import type { RunHandle as RoguelikeRunStore } from '../run/types';
 import type { GameState } from '../state/GameState';
 import { RELICS } from './catalogue';
 import { pickHeadline } from './headlines';

@@ -2,7 +2,7 @@
 // pranks, wired to each other and answered on the table's hook surface.
 import type { GameHooks } from '../hooks';
 import { PrankSystem, prankHookEntries } from '../pranks';
-import type { RoguelikeRunStore } from '../run/RoguelikeRunState';
+import type { RunHandle as RoguelikeRunStore } from '../run/types';
 import type { GameState } from '../state/GameState';
 import { SurrealSystem } from '../surreal';
 import { relicHookEntries } from './install';

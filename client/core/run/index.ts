@@ -4,8 +4,8 @@ export { settlementFigures, runDust, actDust, type SettlementFigures } from './s
 export { newRunSeed, normalizeSeed, hashSeed, seededRandom } from './seed';
 export * from './shop';
 export {
-  RUN_SNAPSHOT_VERSION, readSnapshot, memoryRunSaveStore, snapshotCard, type MidRunSnapshot, type RunSaveStore,
-  type SnapshotCard,
+  RUN_SNAPSHOT_VERSION, decodeSnapshot, encodeSnapshot, isValidSnapshot, memoryRunSaveStore, readSnapshot, snapshotCard,
+  snapshotProblem, SnapshotError, type MidRunSnapshot, type RunSaveStore, type SnapshotCard,
 } from './snapshot';
 export { buildSeats, placeBossLandmarks } from './seating';
 export { ACTS, BOSS_ID, getActDefinition, type ActDefinition, type ActBoss } from './data/acts';

@@ -1,6 +1,5 @@
 // The black market between acts: prices, offers and what the player does there. Plain functions over the
 // run store's fields; the store's methods of the same names call them and then save and sync.
-import type { RelicShopInfo } from '../hooks/GameHooks';
 import type { CardInstance } from '../state/types';
 import type { AscensionTier } from './data/ascension';
 import type { SealKind } from './data/decks';
@@ -18,6 +17,15 @@ export interface ShopCardOffer {
   card: CardInstance;
   price: number;
   sold: boolean;
+}
+
+/** A relic as the shop prices and offers it (the relic rules own the full record). */
+export interface RelicShopInfo {
+  id: string;
+  /** Base price before the shop's multipliers. */
+  price: number;
+  rarity: 'common' | 'rare' | 'legendary' | string;
+  archetype: 'tycoon' | 'bandit' | 'trickster' | string;
 }
 
 export const SHOP_RELIC_OFFERS = 3;

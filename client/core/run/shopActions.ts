@@ -1,13 +1,22 @@
-// What the player does in the black market, as plain functions over the run's shop fields. The run
-// store's methods of the same names check that the shop is open, call these, then save and sync.
-import type { RelicShopInfo } from '../hooks/GameHooks';
+// What the player does in the black market, as plain functions over the run's shop fields, and the shop
+// over the run record: `shopAction` checks that the shop is open, runs one of them, then saves and syncs.
+import { toRaw } from 'vue';
+import type { JournalEntry } from '../journal/entries';
+import type { GameState } from '../state/GameState';
 import type { CardInstance } from '../state/types';
 import type { SealKind } from './data/decks';
+import { forgetMeta, inShop, metaBonuses, priceContext } from './derived';
 import type { MetaBonuses, RunMetaPort } from './meta';
 import { copyCard, createRunCardInstance } from './runCards';
+import { journalInput } from './runJournal';
+import { markJournalBase, persistMidRunSnapshot } from './saves';
 import {
-  isSuitCard, MIN_RUN_DECK, pickAwakeningTarget, type ShopCardOffer, type ShopRelicOffer, UNKNOWN_RELIC_SALE,
+  awakenCost, isSuitCard, MIN_RUN_DECK, pickAwakeningTarget, type RelicShopInfo, rerollCost, rollCardOffers, rollRelicOffers,
+  type ShopCardOffer, shopPrice, type ShopRelicOffer, UNKNOWN_RELIC_SALE,
 } from './shop';
+import { getLocalPlayer } from './standing';
+import { reseedStreams } from './streams';
+import type { RunRecord } from './types';
 
 /** The run's fields the shop reads and changes (the run store is one). */
 export interface ShopDesk {
@@ -120,4 +129,76 @@ export function awakenMinorCardInDeck(desk: ShopDesk, till: Till, cardInstanceId
   desk.runDeck.splice(index, 1, awakened);
   desk.meta.recordDiscovered?.('card', target);
   return awakened;
+}
+
+// ---- the shop over the run record: open checks, prices, the purse, then save and sync ----
+
+export const getShopPrice = (run: RunRecord, base: number): number => shopPrice(base, priceContext(run));
+export const getRerollCost = (run: RunRecord): number => rerollCost(priceContext(run), run.freeShopRerollsRemaining);
+export const getAwakenCost = (run: RunRecord): number => awakenCost(priceContext(run));
+
+/** After an act victory: rerolls reset, the meta's free rerolls granted, fresh offers, phase `shop`. */
+export function openBlackMarket(run: RunRecord, state: GameState): boolean {
+  if (!canOpenShop(run)) return false;
+  return journalInput(run, state, { k: 'market' }, () => openShop(run, state));
+}
+
+function canOpenShop(run: RunRecord): boolean {
+  return run.active && (run.phase === 'act_victory' || run.phase === 'run_victory' || run.phase === 'shop');
+}
+
+export function openShop(run: RunRecord, state: GameState): boolean {
+  if (!canOpenShop(run)) return false;
+  forgetMeta(run);
+  reseedStreams(run, state, `shop/${run.actIndex}`);
+  run.shopRerollCount = 0;
+  run.freeShopRerollsRemaining = metaBonuses(run).freeShopRerollsPerAct;
+  toRaw(run).relicCatalogSource = state.hooks.view.relicCatalog ?? null;
+  rollShopOffers(run);
+  run.phase = 'shop';
+  markJournalBase(run, state, true);
+  persistMidRunSnapshot(run, state, true);
+  state.sync();
+  return true;
+}
+
+export function rollShopOffers(run: RunRecord): void {
+  const context = {
+    ...priceContext(run), random: run.random, actIndex: run.actIndex, owned: run.relics,
+    catalog: toRaw(run).relicCatalogSource?.() ?? [], stamp: run.actIndex * 10000 + run.shopRerollCount,
+  };
+  run.shopRelics = rollRelicOffers(context);
+  run.shopCards = rollCardOffers(context);
+}
+
+/** The human's purse and the relic catalogue, for the shop's actions. */
+function till(run: RunRecord, state: GameState): Till {
+  return {
+    pay: (cost) => {
+      const human = getLocalPlayer(state);
+      if (!human || !(human.money >= cost)) return false;
+      human.money -= cost;
+      return true;
+    },
+    credit: (cash) => {
+      const human = getLocalPlayer(state);
+      if (human) human.money += cash;
+    },
+    relicInfo: (id) => toRaw(run).relicCatalogSource?.().find((r) => r.id === id) ?? null,
+  };
+}
+
+/** Runs one shop action while the shop is open; a change is journalled, saved and synced. */
+export function shopAction<T>(run: ShopDesk & RunRecord, state: GameState, refused: T, act: (till: Till) => T,
+  entry: JournalEntry): T {
+  if (!inShop(run)) return refused;
+  const perform = () => {
+    const result = act(till(run, state));
+    if (result !== refused) {
+      persistMidRunSnapshot(run, state, true);
+      state.sync();
+    }
+    return result;
+  };
+  return journalInput(run, state, entry, perform, (r) => r !== refused);
 }

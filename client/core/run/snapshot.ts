@@ -1,13 +1,34 @@
-// The mid-run snapshot: written after every state-changing run action, read back by `resumeSavedRun`.
+// The save codec of the mid-run record: one field list, one validity rule (core and the platform's
+// storage both use it), written after every state-changing run action and read back by a resume.
 import type { CardInstance } from '../state/types';
 import { ACTS } from './data/acts';
 import { MAX_ASCENSION } from './data/ascension';
 import { fullTarotDeck, STARTER_DECKS } from './data/decks';
 import { PLAYSTYLES } from './data/rivals';
+import { MIN_RUN_DECK } from './shop';
 
 export const RUN_SNAPSHOT_VERSION = 1;
-/** A run deck never shrinks below this in the shop; a smaller saved deck is not offered for resume. */
-const MIN_SAVED_DECK = 6;
+/** The shop never destroys a card below this floor, so a smaller saved deck was changed by hand. */
+const MIN_SAVED_DECK = MIN_RUN_DECK;
+
+/** The run's counters a save carries (whole numbers, 0 when absent). */
+export const SNAPSHOT_COUNTERS = [
+  'totalCardsPlayed', 'pranksTriggeredTotal', 'bossesBankrupted', 'sealsImbuedTotal', 'cardsDestroyedThisRun',
+  'totalShopRerolls', 'lexicalCharges', 'signsTwistedThisRun',
+] as const;
+/** The run's lists of ids a save carries. */
+export const SNAPSHOT_ID_LISTS = ['relics', 'discoveredThoughts', 'internalizedThoughts'] as const;
+
+export type SnapshotCounter = typeof SNAPSHOT_COUNTERS[number];
+export type SnapshotIdList = typeof SNAPSHOT_ID_LISTS[number];
+
+/** A stored record that cannot be resumed; `reason` names the first field that failed. */
+export class SnapshotError extends Error {
+  constructor(readonly reason: string) {
+    super(`saved run refused: ${reason}`);
+    this.name = 'SnapshotError';
+  }
+}
 
 export interface SnapshotCard {
   id: string;
@@ -55,7 +76,7 @@ export interface RunSaveStore {
   clear(): void;
 }
 
-export function snapshotCard(card: CardInstance): SnapshotCard {
+export function snapshotCard(card: Pick<CardInstance, 'id' | 'cardId' | 'prankAffix' | 'goldenSeal'>): SnapshotCard {
   return {
     id: card.id,
     cardId: card.cardId,
@@ -114,8 +135,7 @@ export function snapshotProblem(value: unknown): string | null {
   if (v.relics !== undefined && (!Array.isArray(v.relics) || v.relics.length > 64 || !v.relics.every((r) => typeof r === 'string' && CONTENT_ID.test(r)))) {
     return 'bad relic id';
   }
-  for (const key of ['totalCardsPlayed', 'pranksTriggeredTotal', 'bossesBankrupted', 'sealsImbuedTotal', 'cardsDestroyedThisRun',
-    'totalShopRerolls', 'lexicalCharges', 'signsTwistedThisRun'] as const) {
+  for (const key of SNAPSHOT_COUNTERS) {
     const n = v[key] === undefined ? 0 : Number(v[key]);
     if (!Number.isInteger(n) || n < 0 || n > MAX_COUNTER) return `${key} out of range`;
   }
@@ -124,9 +144,25 @@ export function snapshotProblem(value: unknown): string | null {
   return null;
 }
 
+/** Whether a stored record can be resumed (the one rule for core and the platform's storage). */
+export function isValidSnapshot(value: unknown): value is MidRunSnapshot {
+  return snapshotProblem(value) === null;
+}
+
 /** The record when it is usable (version 1, every field within the campaign's ranges), else null. */
 export function readSnapshot(value: unknown): MidRunSnapshot | null {
-  if (snapshotProblem(value) !== null) return null;
+  try {
+    return decodeSnapshot(value);
+  } catch (error) {
+    if (error instanceof SnapshotError) return null;
+    throw error;
+  }
+}
+
+/** The record with every field in its normal form; a `SnapshotError` says why it is refused. */
+export function decodeSnapshot(value: unknown): MidRunSnapshot {
+  const problem = snapshotProblem(value);
+  if (problem !== null) throw new SnapshotError(problem);
   const v = value as Record<string, unknown>;
   const runDeck = (v.runDeck as SnapshotCard[]).map((c) => ({
     id: c.id, cardId: c.cardId, prankAffix: typeof c.prankAffix === 'string' ? c.prankAffix : null, goldenSeal: c.goldenSeal === true,
@@ -147,21 +183,60 @@ export function readSnapshot(value: unknown): MidRunSnapshot | null {
     actIndex: Math.max(0, Math.floor(num(v.actIndex))),
     inBlackMarket: v.inBlackMarket === true,
     cash: num(v.cash, 1500),
-    relics: strings(v.relics),
     runDeck,
-    totalCardsPlayed: num(v.totalCardsPlayed),
-    pranksTriggeredTotal: num(v.pranksTriggeredTotal),
-    bossesBankrupted: num(v.bossesBankrupted),
-    sealsImbuedTotal: num(v.sealsImbuedTotal),
-    cardsDestroyedThisRun: num(v.cardsDestroyedThisRun),
-    totalShopRerolls: num(v.totalShopRerolls),
     peakNetWorth: num(v.peakNetWorth, 1500),
-    discoveredThoughts: strings(v.discoveredThoughts),
     thoughtCabinetSlots: Array.isArray(v.thoughtCabinetSlots) ? [...v.thoughtCabinetSlots] : [],
-    internalizedThoughts: strings(v.internalizedThoughts),
-    lexicalCharges: num(v.lexicalCharges),
-    signsTwistedThisRun: num(v.signsTwistedThisRun),
-  };
+    ...pick(SNAPSHOT_COUNTERS, (key) => num(v[key])),
+    ...pick(SNAPSHOT_ID_LISTS, (key) => strings(v[key])),
+  } as MidRunSnapshot;
+}
+
+function pick<K extends string, T>(keys: readonly K[], read: (key: K) => T): Record<K, T> {
+  return Object.fromEntries(keys.map((key) => [key, read(key)])) as Record<K, T>;
+}
+
+/** The run's fields a save carries, as the run record holds them. */
+export type SnapshotSource = Record<SnapshotCounter, number> & Record<SnapshotIdList, readonly string[]> & {
+  seed: string;
+  campaignMode: string;
+  playstyleMode: string;
+  tableMode: string;
+  isEndlessMode: boolean;
+  activeHeadline: { id: string } | null;
+  starterDeckId: string;
+  ascensionLevel: number;
+  actIndex: number;
+  runDeck: readonly Pick<CardInstance, 'id' | 'cardId' | 'prankAffix' | 'goldenSeal'>[];
+  peakNetWorth: number;
+  thoughtCabinetSlots: readonly unknown[];
+  heatModifiers: readonly string[];
+  dailyDate: string | null;
+};
+
+/** The record of a run as it stands: `cash` is the human's purse, `inShop` whether the shop is open. */
+export function encodeSnapshot(run: SnapshotSource, cash: number, inShop: boolean, savedAt: number): MidRunSnapshot {
+  return {
+    version: RUN_SNAPSHOT_VERSION, savedAt, seed: run.seed || null, campaignMode: run.campaignMode,
+    playstyleMode: run.playstyleMode, tableMode: run.tableMode, endlessMode: run.isEndlessMode,
+    activeHeadlineId: run.activeHeadline?.id ?? null, deckId: run.starterDeckId, ascensionLevel: run.ascensionLevel,
+    actIndex: run.actIndex, inBlackMarket: inShop, cash: Math.round(cash),
+    runDeck: run.runDeck.map(snapshotCard), peakNetWorth: run.peakNetWorth,
+    thoughtCabinetSlots: JSON.parse(JSON.stringify(run.thoughtCabinetSlots)) as unknown[],
+    ...pick(SNAPSHOT_COUNTERS, (key) => run[key]),
+    ...pick(SNAPSHOT_ID_LISTS, (key) => [...run[key]]),
+    ...(run.heatModifiers.length > 0 ? { heatModifiers: [...run.heatModifiers] } : {}),
+    ...(run.dailyDate ? { dailyDate: run.dailyDate } : {}),
+  } as MidRunSnapshot;
+}
+
+/** Copies the saved counters and id lists onto a run record (the rest is set by the resume itself). */
+export function restoreSnapshotFields(run: Record<SnapshotCounter, number> & Record<SnapshotIdList, string[]> & {
+  peakNetWorth: number; thoughtCabinetSlots: unknown[];
+}, saved: MidRunSnapshot): void {
+  for (const key of SNAPSHOT_COUNTERS) run[key] = saved[key];
+  for (const key of SNAPSHOT_ID_LISTS) run[key] = [...saved[key]];
+  run.peakNetWorth = saved.peakNetWorth;
+  run.thoughtCabinetSlots = JSON.parse(JSON.stringify(saved.thoughtCabinetSlots)) as unknown[];
 }
 
 /** A save store in memory (tests, the simulator, pages without storage). */

@@ -1,8 +1,8 @@
 // How a scripted player plays: which card, which answer, what to buy. Used by the soak and the balance
 // simulator; `greedy` plays the best landing preview and buys what it can afford, `random` picks at random.
-import type { RelicShopInfo } from '../hooks/GameHooks';
+import type { RelicShopInfo } from '../run/types';
 import type { LandingPreview } from '../run/landingPreview';
-import type { RoguelikeRunStore } from '../run/RoguelikeRunState';
+import type { RunHandle as RoguelikeRunStore } from '../run/types';
 import type { GameState } from '../state/GameState';
 import type { CardInstance, PendingAction } from '../state/types';
 

@@ -3,7 +3,7 @@
 import { createGame, type Game } from '../createGame';
 import type { GameHooks } from '../hooks/GameHooks';
 import { buildRunFile, type RunFile } from '../journal/runFile';
-import type { CampaignMode, RoguelikeRunStore, TableMode } from '../run/RoguelikeRunState';
+import type { CampaignMode, RunHandle as RoguelikeRunStore, TableMode } from '../run/types';
 import { hashSeed, seededRandom } from '../run/seed';
 import { memoryRunSaveStore } from '../run/snapshot';
 import type { GameState } from '../state/GameState';

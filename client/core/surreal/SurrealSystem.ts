@@ -7,7 +7,7 @@ import type { GameCommand } from '../engine/types';
 import type { JournalEntry } from '../journal/entries';
 import { recomputeProperties } from '../engine/merge';
 import { presentation } from '../relics/present';
-import type { RoguelikeRunStore } from '../run/RoguelikeRunState';
+import type { RunHandle as RoguelikeRunStore } from '../run/types';
 import type { GameState } from '../state/GameState';
 import type { CardInstance, ClientPlayer } from '../state/types';
 import { getThought, type SignifierId, THOUGHTS, type ThoughtId } from './data';

@@ -1,51 +1,16 @@
-// The mid-run record (one slot): validity rule and the names it is stored under.
-import { isPlainObject, parseJson } from '../storage/guardedStorage';
+// The mid-run record (one slot): the names it is stored under; its fields and validity are the core's codec.
+import { isValidSnapshot, type MidRunSnapshot } from '../../core/run/snapshot';
+import { parseJson } from '../storage/guardedStorage';
 
 export const RUN_SAVE_KEY = 'velmora_steam_run_save_v1';
 export const RUN_SAVE_FILE = 'steam_cloud_run.json';
-export const RUN_SAVE_VERSION = 1;
-export const MIN_RUN_DECK = 6;
 
-export interface RunDeckEntry {
-  id: string;
-  cardId: string;
-  prankAffix: string | null;
-  goldenSeal: boolean | string;
-}
+/** The stored record is the core's save record; core's codec decides what can be resumed. */
+export type MidRunRecord = MidRunSnapshot;
 
-export interface MidRunRecord {
-  version: number;
-  savedAt: number;
-  campaignMode: string;
-  playstyleMode: string;
-  tableMode: string;
-  endlessMode: boolean;
-  activeHeadlineId?: string | null;
-  deckId: string;
-  ascensionLevel: number;
-  actIndex: number;
-  inBlackMarket: boolean;
-  cash: number;
-  relics: string[];
-  runDeck: RunDeckEntry[];
-  totalCardsPlayed: number;
-  pranksTriggeredTotal: number;
-  bossesBankrupted: number;
-  sealsImbuedTotal: number;
-  cardsDestroyedThisRun: number;
-  totalShopRerolls: number;
-  peakNetWorth: number;
-  discoveredThoughts?: string[];
-  thoughtCabinetSlots?: unknown[];
-  internalizedThoughts?: string[];
-  lexicalCharges?: number;
-  signsTwistedThisRun?: number;
-  [extra: string]: unknown;
-}
-
+/** The one validity rule of a saved run (shared with the core's resume). */
 export function isValidRunRecord(value: unknown): value is MidRunRecord {
-  return isPlainObject(value) && value.version === RUN_SAVE_VERSION && Array.isArray(value.runDeck)
-    && value.runDeck.length >= MIN_RUN_DECK;
+  return isValidSnapshot(value);
 }
 
 /** The record in the text, or null when it is unreadable or invalid. */

@@ -189,10 +189,10 @@ for (const lang of ['en', 'zh', 'ru', 'es']) {
       await onGame(() => { const g = window.__testGame; g.run.settleAct(g.state, 'out_of_turns'); });
       await page.waitForSelector('[data-outcome="defeat"]');
       await audit('defeat');
-      await onGame(() => { window.__testGame.run.showAchievements = true; });
+      await onGame(() => { window.__VELMORA_UI__.showAchievements = true; });
       await page.waitForSelector('[data-dialog="AchievementsModal"]');
       await audit('achievements');
-      await onGame(() => { window.__testGame.run.showAchievements = false; });
+      await onGame(() => { window.__VELMORA_UI__.showAchievements = false; });
       await page.waitForSelector('[data-dialog="AchievementsModal"]', { state: 'detached' });
       await page.click('[data-action="history"]');
       await page.waitForSelector('[data-dialog="RunHistoryModal"] [data-history-row]');

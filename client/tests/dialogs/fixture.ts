@@ -32,7 +32,10 @@ export function property(state: GameState, patch: Partial<Space> = {}): Space {
 export function game(t: ReturnType<typeof makeTable>, meta: Partial<DialogMeta> | null = null): DialogGame {
   return {
     state: t.state, run: t.run, meta: meta as DialogMeta | null, history: null,
-    ui: { showTreeOfLife: false, showRealms: false, showQuickFeedback: false, quickFeedbackEntry: 'menu', showRunHistory: false },
+    ui: {
+      showTreeOfLife: false, showRealms: false, showQuickFeedback: false, quickFeedbackEntry: 'menu', showRunHistory: false,
+      showDeckViewer: false, showRunSetup: false, showAchievements: false, showThoughtCabinet: false,
+    },
   };
 }
 

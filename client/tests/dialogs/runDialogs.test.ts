@@ -34,7 +34,8 @@ describe('RunSetupModal', () => {
   it('pages decks cyclically, steps ascension within the unlocked range and deals the choice with a seed', async () => {
     const t = makeTable();
     const start = vi.spyOn(t.run, 'startNewRun').mockResolvedValue(undefined);
-    const w = mount(RunSetupModal, { props: { game: game(t, { highestAscensionUnlocked: 1, deckClears: { golden_midas_deck: 2 }, savedRun: null }) }, attachTo: document.body });
+    const g = game(t, { highestAscensionUnlocked: 1, deckClears: { golden_midas_deck: 2 }, savedRun: null });
+    const w = mount(RunSetupModal, { props: { game: g }, attachTo: document.body });
     key('ArrowLeft');
     await flushPromises();
     expect(w.get('[data-deck]').attributes('data-deck')).toBe(STARTER_DECKS.at(-1)!.id);
@@ -60,7 +61,7 @@ describe('RunSetupModal', () => {
       deckId: 'wall_st_standard', campaignMode: 'demo_3', playstyleMode: 'tactician', tableMode: 'party_4', ascensionLevel: 1, seed: 'MOON7',
       heat: ['dear_shop', 'short_acts'],
     });
-    expect(t.run.showRunSetup).toBe(false);
+    expect(g.ui!.showRunSetup).toBe(false);
   });
 
   it('deals the day\'s daily run once: its seed, deck and heat, then the button stays off for the day', async () => {
@@ -87,13 +88,14 @@ describe('RunSetupModal', () => {
     const t = makeTable();
     vi.spyOn(t.run, 'startNewRun').mockRejectedValue(new Error('boom'));
     vi.spyOn(console, 'warn').mockImplementation(() => undefined);
-    t.run.showRunSetup = true;
-    const w = mount(RunSetupModal, { props: { game: game(t, { highestAscensionUnlocked: 0, deckClears: {}, savedRun: { actIndex: 2 } as never }) }, attachTo: document.body });
+    const g = game(t, { highestAscensionUnlocked: 0, deckClears: {}, savedRun: { actIndex: 2 } as never });
+    g.ui!.showRunSetup = true;
+    const w = mount(RunSetupModal, { props: { game: g }, attachTo: document.body });
     expect(w.get('[data-action="resume"]').text()).toBe('Resume Act 3');
     expect(w.find('.rs__asc').exists()).toBe(false);
     await w.get('[data-action="deal"]').trigger('click');
     await flushPromises();
-    expect(t.run.showRunSetup).toBe(true);
+    expect(g.ui!.showRunSetup).toBe(true);
     expect(w.get('[data-action="deal"]').attributes('disabled')).toBeUndefined();
   });
 });
@@ -135,7 +137,7 @@ describe('RoguelikeOutcomeModal', () => {
     await w.get('[data-action="decks"]').trigger('click');
     await w.get('[data-action="talents"]').trigger('click');
     await w.get('[data-action="feedback"]').trigger('click');
-    expect([t.run.showRunSetup, g.ui!.showTreeOfLife, g.ui!.showQuickFeedback, g.ui!.quickFeedbackEntry]).toEqual([true, true, true, 'outcome']);
+    expect([g.ui!.showRunSetup, g.ui!.showTreeOfLife, g.ui!.showQuickFeedback, g.ui!.quickFeedbackEntry]).toEqual([true, true, true, 'outcome']);
   });
 
   it('composes the share text in English and Chinese parts', () => {
@@ -211,14 +213,16 @@ describe('DeckViewerModal', () => {
     deck[2]!.goldenSeal = true;
     const me = t.state.getPlayer('p1')!;
     Object.assign(me, { hand: [deck[3]], deck: [deck[0], deck[2]], discardPile: [deck[1]] });
-    Object.assign(t.run, { active: true, runDeck: deck, showDeckViewer: true });
-    const w = mount(DeckViewerModal, { props: { game: game(t) }, attachTo: document.body });
+    Object.assign(t.run, { active: true, runDeck: deck });
+    const g = game(t);
+    g.ui!.showDeckViewer = true;
+    const w = mount(DeckViewerModal, { props: { game: g }, attachTo: document.body });
     expect(w.get('[data-figure="piles"]').text()).toBe('Hand 1 · Draw 2 · Played 1');
     expect(w.get('[data-filter="sealed"]').text()).toContain('2');
     expect(w.findAll('[data-location]').map((e) => e.attributes('data-location'))).toEqual(['hand', 'draw', 'draw', 'played']);
     expect(w.findAll('[data-card]').map((e) => e.attributes('data-card'))).toEqual(['swords_4', 'wands_3', 'fool', 'cups_2']);
     key('d');
-    expect(t.run.showDeckViewer).toBe(false);
+    expect(g.ui!.showDeckViewer).toBe(false);
   });
 });
 

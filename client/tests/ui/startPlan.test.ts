@@ -21,9 +21,10 @@ describe('page start plan', () => {
   ])('%s', async (_name, plan, expected) => {
     vi.spyOn(console, 'info').mockImplementation(() => {});
     const { createPageGame, startPlaySession } = await import('../../ui/game/session');
+    const { uiState } = await import('../../ui/state/uiState');
     createPageGame({ saves: memoryRunSaveStore(), start: plan });
     const { run } = await startPlaySession();
     expect(run.phase).toBe('playing');
-    expect({ setup: run.showRunSetup, deck: run.starterDeckId }).toEqual(expected);
+    expect({ setup: uiState.showRunSetup, deck: run.starterDeckId }).toEqual(expected);
   }, 30000);
 });

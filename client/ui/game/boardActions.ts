@@ -24,9 +24,9 @@ export function runBoardAction(ctx: BoardActionContext, action: BoardAction | Pa
     case 'toggle_speed': hand.toggleSpeed(); return true;
     case 'deck_viewer':
       if (run.phase !== 'playing') return false;
-      run.showDeckViewer = true;
+      uiState.showDeckViewer = true;
       return true;
-    case 'thought_cabinet': run.showThoughtCabinet = true; return true;
+    case 'thought_cabinet': uiState.showThoughtCabinet = true; return true;
     case 'lexical_twist': {
       // Twist mode lets the board offer its signboards for a twist; only while charges remain.
       const surreal = pageGame()?.rules.surreal;

@@ -14,6 +14,7 @@ import { PLAIN_NEW_RUN, type StartPlan } from '../../platform/startup/roguelikeS
 import { boardHopDriver } from '../board3d/hopDriver';
 import { pickText, translate } from '../i18n';
 import { delayScaleFor, settings } from '../settings/settings';
+import { uiState } from '../state/uiState';
 import { vfxStore } from '../vfx/vfxStore';
 import { pageGame, setPageGame, type PageGame } from './pageGame';
 
@@ -110,7 +111,7 @@ async function startRun(state: GameState, run: RoguelikeRunStore, plan: StartPla
     ...(seed ? { seed } : {}), deckId, ascensionLevel, campaignMode: campaignFromPage() ?? chosen.campaignMode ?? 'world_tour_8',
     tableMode: chosen.tableMode, playstyleMode: chosen.playstyleMode,
   });
-  run.showRunSetup = plan.kind === 'new' && plan.showSetup;
+  uiState.showRunSetup = plan.kind === 'new' && plan.showSetup;
 }
 
 /** Loads the engine for the page's game and deals or resumes its run, once. */

@@ -14,7 +14,7 @@ async function dealForSetup(game: Game): Promise<void> {
     deckId: chosen.deckId, ascensionLevel: chosen.ascensionLevel ?? 0, campaignMode: chosen.campaignMode ?? 'world_tour_8',
     tableMode: chosen.tableMode, playstyleMode: chosen.playstyleMode,
   });
-  game.run.showRunSetup = true;
+  uiState.showRunSetup = true;
 }
 
 export const pageWatcher = new RunWatcher({ dealAfterExit: dealForSetup });
@@ -25,6 +25,7 @@ export async function watchRun(file: RunFile, speed: WatchSpeed = 1): Promise<vo
   uiState.showRunHistory = false;
   uiState.showMenu = false;
   await pageWatcher.start(session.game, file, speed);
+  uiState.showRunSetup = false;
 }
 
 export function setWatchSpeed(speed: WatchSpeed): void {
@@ -39,6 +40,6 @@ export function toggleWatchPause(): void {
 export async function exitWatch(): Promise<void> {
   await pageWatcher.exit();
   // Without a saved run the setup dialog is what opens.
-  const session = await startPlaySession();
-  uiState.showMenu = !session.run.showRunSetup;
+  await startPlaySession();
+  uiState.showMenu = !uiState.showRunSetup;
 }

@@ -11,8 +11,16 @@ export const uiState = reactive({
   showQuickFeedback: false,
   quickFeedbackEntry: 'menu' as 'menu' | 'outcome',
   showRunHistory: false,
+  /** The run's dialogs: the deck viewer, the run setup, the collection and the thought cabinet. */
+  showDeckViewer: false,
+  showRunSetup: false,
+  showAchievements: false,
+  showThoughtCabinet: false,
   inspectedSpaceId: null as string | null,
   inputMode: 'keyboard' as InputMode,
   /** The open top-bar card: only one of relic, headline and boss at a time. */
   topCard: null as null | { kind: 'relic'; id: string } | { kind: 'headline' } | { kind: 'boss' } | { kind: 'ledger' } | { kind: 'glossary' },
 });
+
+// Devtools and browser tests open and close the screens through this handle.
+if (typeof window !== 'undefined') (window as typeof window & { __VELMORA_UI__?: typeof uiState }).__VELMORA_UI__ = uiState;

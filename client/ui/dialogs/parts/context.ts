@@ -1,12 +1,13 @@
 // What the run's dialogs read and drive: the table, the run store, the permanent progression and the
 // play screen's dialog flags. The play screen hands it over once (`setDialogGame`); a dialog may also
 // receive it as its `game` property (tests, previews).
-import { reactive, shallowRef } from 'vue';
+import { shallowRef } from 'vue';
 import type { RoguelikeRunStore } from '../../../core/run';
 import type { GameState } from '../../../core/state/GameState';
 import type { RunHistory } from '../../../platform/history/RunHistory';
 import { platformServices } from '../../../platform/startup/platformServices';
 import type { RoguelikeMeta } from '../../../platform/meta/RoguelikeMeta';
+import { uiState } from '../../state/uiState';
 
 export type DialogMeta = Pick<RoguelikeMeta,
   'arcanaDust' | 'defeatedCities' | 'deckClears' | 'highestAscensionUnlocked' | 'savedRun' | 'unlockedAchievements'
@@ -21,6 +22,10 @@ export interface DialogUiFlags {
   showQuickFeedback: boolean;
   quickFeedbackEntry: 'menu' | 'outcome';
   showRunHistory: boolean;
+  showDeckViewer: boolean;
+  showRunSetup: boolean;
+  showAchievements: boolean;
+  showThoughtCabinet: boolean;
 }
 
 export interface DialogGame {
@@ -33,9 +38,8 @@ export interface DialogGame {
   startSeededRun?(options: Record<string, unknown>): Promise<unknown>;
 }
 
-export const dialogUi: DialogUiFlags = reactive({
-  showTreeOfLife: false, showRealms: false, showQuickFeedback: false, quickFeedbackEntry: 'menu', showRunHistory: false,
-});
+/** The play screen's own screen state: one record, so a flag set by a dialog is the one the layout reads. */
+export const dialogUi: DialogUiFlags = uiState;
 
 const current = shallowRef<DialogGame | null>(null);
 

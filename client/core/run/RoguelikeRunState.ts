@@ -115,10 +115,6 @@ export class RoguelikeRunStore implements RunHandle {
   computeLandingPreview(state: GameState, card: CardInstance, reversed: boolean, delta: number): LandingPreview | null {
     return hand.computeLandingPreview(this, state, card, reversed, delta);
   }
-  setHoveredCardPreview(state: GameState, card: CardInstance, reversed = false, stepDelta: number = this.pendingStepDelta): void {
-    hand.setHoveredCardPreview(this, state, card, reversed, stepDelta);
-  }
-  clearHoveredCardPreview(): void { hand.clearHoveredCardPreview(this); }
   noteReversedToggle(): void { hand.noteReversedToggle(this); }
   toggleTurnSpeed(): 1 | 2 { return hand.toggleTurnSpeed(this); }
 

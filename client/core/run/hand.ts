@@ -70,7 +70,6 @@ function discardNow(run: RunRecord, state: GameState, cardIds: readonly string[]
   human.discardPile.push(...chosen);
   run.discardsRemaining -= 1;
   drawCardsToHand(run, human, targetHandSize(run), state);
-  clearHoveredCardPreview(run);
   persistMidRunSnapshot(run, state, false);
   state.hooks.view.floatText?.(textsOf(state).discarded(chosen.length), { playerId: human.id });
   state.sync();
@@ -105,16 +104,6 @@ export function computeLandingPreview(run: RunRecord, state: GameState, card: Ca
   return previewLanding({ board: toRaw(state.board), player: toRaw(human), localizeSpaceName: state.hooks.view.localizeSpaceName,
     text: state.hooks.view.text, quote },
   card, reversed, delta);
-}
-
-export function setHoveredCardPreview(run: RunRecord, state: GameState, card: CardInstance, reversed = false,
-  stepDelta: number = run.pendingStepDelta): void {
-  const d = Math.sign(Math.trunc(Number(stepDelta) || 0));
-  run.hoveredLandingPreview = computeLandingPreview(run, state, card, reversed, d);
-}
-
-export function clearHoveredCardPreview(run: RunRecord): void {
-  run.hoveredLandingPreview = null;
 }
 
 /** The human flipped a card to its reversed side (counted for the run's records). */

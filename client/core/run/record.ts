@@ -45,7 +45,6 @@ export function createRunRecord(options: RunOptions = {}): RunRecord {
     peakNetWorth: 1500,
     runDeck: [],
     relics: [],
-    hoveredLandingPreview: null,
     activeHeadline: null,
     turfChainSizeBySpaceId: {},
     turfChainEdges: [],
@@ -115,7 +114,6 @@ export function resetRunFields(run: RunRecord): void {
 export function clearActFields(run: RunRecord): void {
   run.pendingStepDelta = 0;
   run.cardsPlayedThisAct = 0;
-  run.hoveredLandingPreview = null;
   run.evolvedMonumentsBySpaceId = {};
   run.turfChainSizeBySpaceId = {};
   run.turfChainEdges = [];

@@ -85,7 +85,6 @@ export function runHookEntries(run: RunHandle): Partial<GameHooks> {
       else run.consumePendingStepDelta(s);
     },
     landingPreviewPath: (s, _p, card, reversed, delta) => run.computeLandingPreview(s, card, reversed, delta)?.path ?? null,
-    clearHoverPreview: () => run.clearHoveredCardPreview(),
     onHumanCardPlayed: (s, p, card, reversed, path) => run.onCardPlayed(s, p, card, reversed, path),
     onHumanTurnStart: (s) => run.onHumanTurnStart(s),
     onLocalActionSettled: (s) => run.onLocalActionSettled(s),

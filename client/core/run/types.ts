@@ -88,8 +88,6 @@ export interface RunRecord {
   peakNetWorth: number;
   runDeck: CardInstance[];
   relics: string[];
-  /** The hovered card's landing preview (the hand and the board views draw it). */
-  hoveredLandingPreview: LandingPreview | null;
   activeHeadline: ActiveHeadline | null;
   turfChainSizeBySpaceId: Record<string, number>;
   turfChainEdges: TurfChainEdge[];
@@ -201,8 +199,6 @@ export interface RunHandle extends RunRecord, RunDerived {
   setPendingStepDelta(delta: number): boolean;
   consumePendingStepDelta(state?: GameState): number;
   computeLandingPreview(state: GameState, card: CardInstance, reversed: boolean, delta: number): LandingPreview | null;
-  setHoveredCardPreview(state: GameState, card: CardInstance, reversed?: boolean, stepDelta?: number): void;
-  clearHoveredCardPreview(): void;
   noteReversedToggle(): void;
   toggleTurnSpeed(): 1 | 2;
 

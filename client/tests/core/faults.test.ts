@@ -115,10 +115,8 @@ describe('faults of the first core', () => {
     const walks = human.hand.filter((c) => (c.rankedMode.effects[0] as { type?: string })?.type === 'Walk');
     const card = walks.find((c) => [0, 1].every((d) => game.run.computeLandingPreview(game.state, c, false, d)?.stopsAtFork === false))
       ?? walks[0] ?? human.hand[0]!;
-    game.run.setHoveredCardPreview(game.state, card, false, 0);
-    const plain = game.run.hoveredLandingPreview!.path.length;
-    game.run.setHoveredCardPreview(game.state, card, false, 1);
-    expect(game.run.hoveredLandingPreview!.path.length).toBe(plain + 1);
+    const plain = game.run.computeLandingPreview(game.state, card, false, 0)!.path.length;
+    expect(game.run.computeLandingPreview(game.state, card, false, 1)!.path.length).toBe(plain + 1);
   });
 
   it('draws bot cards from the table\'s seeded source, not the shared one', async () => {

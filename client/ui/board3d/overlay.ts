@@ -24,6 +24,7 @@ import { ANOMALIES, SIGNIFIERS } from '../../core/surreal/data';
 import type { SurrealWorld, TileState } from '../../core/surreal/world';
 import type { TokenMotion } from './tokenMotion';
 import { cascadePreview, previewChipText } from './surrealPreview';
+import { uiState } from '../state/uiState';
 
 interface Anchor {
   el: HTMLElement;
@@ -658,7 +659,7 @@ export class Overlay {
   }
 
   private syncPreview(f: OverlayFrame, keep: Set<string>): void {
-    const preview = f.run?.active ? f.run.hoveredLandingPreview : null;
+    const preview = f.run?.active ? uiState.hoveredLandingPreview : null;
     const g = this.geometry!;
     if (!preview || !g.has(preview.targetId)) return;
     keep.add('preview');

@@ -11,6 +11,8 @@ import type { BoardGeometry, WorldPoint } from './geometry';
 import { SCENE } from './palette';
 import { cascadePreview } from './surrealPreview';
 import type { SurrealWorld } from '../../core/surreal/world';
+import { uiState } from '../state/uiState';
+import type { LandingPreview } from '../../core/run/landingPreview';
 
 interface RingSpec {
   spaceId: string;
@@ -62,7 +64,7 @@ export class TileMarks {
   update(game: GameState, run: RoguelikeRunStore | null, inputs: SceneInputs, time: number): void {
     const g = this.geometry;
     if (!g) return;
-    const preview = run?.active ? run.hoveredLandingPreview : null;
+    const preview = run?.active ? uiState.hoveredLandingPreview : null;
     const chains = run?.active ? run.turfChainSizeBySpaceId : null;
     const edges = run?.active ? run.turfChainEdges : null;
     const cascade = cascadePreview(run?.active ? run.surrealWorld as SurrealWorld | null : null, preview, game.getLocalPlayerId());
@@ -79,7 +81,7 @@ export class TileMarks {
     this.fillRings(g, time);
   }
 
-  private collect(inputs: SceneInputs, preview: RoguelikeRunStore['hoveredLandingPreview'] | null,
+  private collect(inputs: SceneInputs, preview: LandingPreview | null,
     chains: Record<string, number> | null, touched: readonly string[]): RingSpec[] {
     const out: RingSpec[] = [];
     for (const id of inputs.pickableSpaceIds) out.push({ spaceId: id, inner: 0.45, outer: 0.6, colour: '#38bdf8', opacity: 0.9, pulse: true });

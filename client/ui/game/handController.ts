@@ -8,6 +8,7 @@ import { soundManager } from '../sound';
 import { vfxStore } from '../vfx/vfxStore';
 import type { PlaySession } from './session';
 import { defaultPlayCard, discardRefusalFor, jailPlayOf, playRefusalFor } from '../../core/turn/handRules';
+import { clearHoverPreview, uiState } from '../state/uiState';
 
 export const TOAST_MS = 4200;
 export const ROUTE_MEMORY_MS = 380;
@@ -73,11 +74,9 @@ export function createHandController(session: PlaySession) {
 
   function refreshPreview(): void {
     const card = cardById(local.selectedId) ?? cardById(local.hoveredId);
-    if (!card || !isPlaying.value || routeMode.value) {
-      run.clearHoveredCardPreview();
-      return;
-    }
-    run.setHoveredCardPreview(state, card, !!local.reversed[card.id]);
+    uiState.hoveredLandingPreview = card && isPlaying.value && !routeMode.value
+      ? run.computeLandingPreview(state, card, !!local.reversed[card.id], Math.sign(run.pendingStepDelta))
+      : null;
   }
 
   function select(id: string | null): void {
@@ -107,7 +106,7 @@ export function createHandController(session: PlaySession) {
     local.selectedId = null;
     local.hoveredId = null;
     delete local.reversed[card.id];
-    run.clearHoveredCardPreview();
+    clearHoverPreview();
     if (jailPlayOf(state, localId.value, card, reversed) === 'bail') {
       showToast(translate('play.bail_paid'));
     }
@@ -151,6 +150,7 @@ export function createHandController(session: PlaySession) {
       delete local.reversed[id];
       if (local.selectedId === id) local.selectedId = null;
       if (local.hoveredId === id) local.hoveredId = null;
+      clearHoverPreview();
     }
     return ok;
   }

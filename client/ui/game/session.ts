@@ -14,7 +14,7 @@ import { PLAIN_NEW_RUN, type StartPlan } from '../../platform/startup/roguelikeS
 import { boardHopDriver } from '../board3d/hopDriver';
 import { pickText, translate } from '../i18n';
 import { delayScaleFor, settings } from '../settings/settings';
-import { uiState } from '../state/uiState';
+import { clearHoverPreview, uiState } from '../state/uiState';
 import { vfxStore } from '../vfx/vfxStore';
 import { pageGame, setPageGame, type PageGame } from './pageGame';
 
@@ -80,11 +80,14 @@ export function createPageGame(options: PageGameOptions = {}): PageGame {
       localizeSpaceName: (name) => translate(name),
       pickText,
       text: (key, params) => translate(key, params),
+      clearHoverPreview,
     },
   });
   const { rules } = game;
   if (!rules) throw new Error('the page game was built without the run rules');
   watch(() => [settings.animSpeed, settings.reducedMotion], () => { game.flow.delayScale = delayScaleFor(); });
+  // A hover preview belongs to the act and the phase it was quoted in.
+  watch(() => [game.run.actIndex, game.run.phase, game.run.active], clearHoverPreview);
   paceHops(game.flow, game.state);
   const page: PageGame = Object.assign(game, { rules });
   setPageGame(page);

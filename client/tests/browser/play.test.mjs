@@ -37,7 +37,11 @@ test('mouse: act 1 plays to its outcome without console errors', { timeout: 3000
     const infoBox = await info.boundingBox();
     const firstCard = await page.locator('[data-card-slot="0"]').boundingBox();
     assert.ok(infoBox.x + infoBox.width < firstCard.x, 'the card panel stays left of the fan');
+    // The engine's quote of the hovered card shows in the panel and the run bar, and goes with the hover.
+    await page.waitForSelector('[data-card-exact]');
+    await page.waitForSelector('[data-landing-preview]');
     await page.mouse.move(5, 400);
+    await page.waitForSelector('[data-landing-preview]', { state: 'detached' });
 
     const result = await playAct(page, 'mouse');
     assert.ok(ENDED.includes(result.phase), `the act ended (${JSON.stringify(result)})`);

@@ -24,6 +24,21 @@ export interface ActionQueueServices {
   handleBotPendingAction(action: PendingAction): Promise<void> | void;
   spawnCashBurst?(playerId: string, coins: number): void;
   logger: FlowLogger;
+  /**
+   * `per-action` (the page): each action races its own watchdog timer. `shared` (headless runs): no timer
+   * per action; an action still running after the time limit is caught by `checkDeadline`, which whoever
+   * drives the table calls while it waits.
+   */
+  watchdog?: 'per-action' | 'shared';
+  /** Clock of the shared deadline (ms). */
+  now?(): number;
+}
+
+/** The action the loop is waiting on, for the shared deadline. */
+interface InFlight {
+  action: QueuedAction;
+  startedAt: number;
+  loop: number;
 }
 
 interface QueueFields {
@@ -39,10 +54,9 @@ const FLOAT_GAIN_COLOR = '#10B981';
 const FLOAT_LOSS_COLOR = '#EF4444';
 const WATCHDOG_FAMILIES = ['action_watchdog_', 'action_delay_', 'hop_timeout_', 'money_anim_'];
 
-function newActionId(): string {
-  let id = '';
-  for (let i = 0; i < 7; i++) id += Math.floor(Math.random() * 36).toString(36);
-  return id;
+/** Ids come from a counter: unique per queue, cheap, and the same in every replay of a run. */
+function actionId(seq: number): string {
+  return seq.toString(36).padStart(7, '0').slice(-7);
 }
 
 class WatchdogTimeout extends Error {
@@ -73,6 +87,10 @@ export class ActionQueue implements ActionQueueControl {
   /** Incremented by `clear()`; a processing loop or waiter that sees another value gives up. */
   private epoch = 0;
   private delaySeq = 0;
+  private idSeq = 0;
+  /** Identifies the running loop; a loop abandoned by the shared deadline sees another value and stops. */
+  private loopToken = 0;
+  private inFlight: InFlight | null = null;
   private readonly hopResolvers = new Map<string, () => void>();
   /** Time limit of each open hop wait, re-armed by every reported hop. */
   private readonly hopLimits = new Map<string, number>();
@@ -114,7 +132,7 @@ export class ActionQueue implements ActionQueueControl {
   // ---- commands -----------------------------------------------------------------------------------
 
   push(action: QueuedAction): void {
-    const stamped: QueuedAction = { ...action, id: newActionId() };
+    const stamped: QueuedAction = { ...action, id: actionId(++this.idSeq) };
     this.f.queue.push(stamped);
     const history = this.historyRef.value;
     this.historyRef.value = history.length >= HISTORY_LIMIT
@@ -149,26 +167,34 @@ export class ActionQueue implements ActionQueueControl {
     });
   }
 
-  /** Waits for the board view's hop report, or the time limit (ANIMATION_MAX_DELAY when none is given). */
+  /**
+   * Waits for the board view's hop report, or the time limit (ANIMATION_MAX_DELAY when none is given).
+   * The limit's timer is armed only when no listener answered on the spot (the headless driver does).
+   */
   waitForHop(playerId: string, ms?: number): Promise<void> {
     this.hopResolvers.get(playerId)?.();
     const limit = (ms ?? this.services.timing.ANIMATION_MAX_DELAY) * this.services.delayScale();
     const key = `hop_timeout_${playerId}`;
+    let armed = false;
+    let done: () => void = () => {};
     const promise = new Promise<void>((resolve) => {
-      const done = () => {
+      done = () => {
         if (this.hopResolvers.get(playerId) === done) {
           this.hopResolvers.delete(playerId);
           this.hopLimits.delete(playerId);
         }
-        this.timers.clear(key);
+        if (armed) this.timers.clear(key);
         resolve();
       };
       this.hopResolvers.set(playerId, done);
       this.hopLimits.set(playerId, limit);
-      this.timers.schedule(key, limit, done);
     });
     const action = this.f.activeMoveByPlayer[playerId] ?? null;
     for (const listener of this.hopListeners) listener(playerId, action);
+    if (this.hopResolvers.get(playerId) === done) {
+      armed = true;
+      this.timers.schedule(key, limit, done);
+    }
     return promise;
   }
 
@@ -208,6 +234,7 @@ export class ActionQueue implements ActionQueueControl {
   /** Abandons the running loop and everything it waits for. */
   clear(): void {
     this.epoch += 1;
+    this.inFlight = null;
     this.f.isProcessing = false;
     this.f.queue.splice(0);
     this.historyRef.value = [];
@@ -231,8 +258,11 @@ export class ActionQueue implements ActionQueueControl {
     const state = this.state;
     if (!state || this.f.queue.length === 0 || this.f.isProcessing) return;
     const epoch = this.epoch;
+    const loop = ++this.loopToken;
+    const live = () => epoch === this.epoch && loop === this.loopToken;
+    const shared = this.services.watchdog === 'shared';
     this.f.isProcessing = true;
-    while (this.f.queue.length > 0 && epoch === this.epoch) {
+    while (this.f.queue.length > 0 && live()) {
       const phase = state.phase;
       if (phase === 'WAITING_FOR_INPUT' || this.f.activeVisualPrompt) {
         if (this.services.logger.debugEnabled !== false) {
@@ -244,17 +274,53 @@ export class ActionQueue implements ActionQueueControl {
       this.services.ping();
       const action = this.f.queue.shift()!;
       try {
-        await this.raceWatchdog(action, this.processAction(state, action, epoch));
+        const work = this.processAction(state, action, epoch);
+        await (shared ? this.underDeadline(action, work, loop) : this.raceWatchdog(action, work));
       } catch (error) {
-        if (epoch === this.epoch) this.abandon(action);
+        if (live()) this.abandon(action);
         this.services.logger.error(`[ActionQueue] Watchdog or Consumer failed: ${action.type}`, action, error);
       }
-      if (epoch !== this.epoch) return;
+      if (!live()) return;
       if (this.f.queue.length === 0 && !this.f.activeVisualPrompt) state.checkAutoEndTurn();
     }
-    if (epoch !== this.epoch) return;
+    if (!live()) return;
     this.f.isProcessing = false;
     if (this.f.queue.length === 0) state.checkAutoEndTurn();
+  }
+
+  /**
+   * The headless guard: the action is noted with its start time and nothing else is armed. It settles
+   * in as many turns of the microtask queue as under the page's watchdog, so what callers awaiting the
+   * table see at each step is the same in both.
+   */
+  private underDeadline(action: QueuedAction, work: Promise<void>, loop: number): Promise<void> {
+    this.inFlight = { action, startedAt: this.clock(), loop };
+    return Promise.race([work]).finally(() => {
+      if (this.inFlight?.loop === loop && this.inFlight.action === action) this.inFlight = null;
+    });
+  }
+
+  private clock(): number {
+    return this.services.now ? this.services.now() : Date.now();
+  }
+
+  /**
+   * The shared deadline of headless runs: an action still running ACTION_WATCHDOG_MS after it started is
+   * abandoned as the page's per-action watchdog would, and the queue goes on with a fresh loop (the old
+   * one stops when its action ever finishes). Returns true when it abandoned one.
+   */
+  checkDeadline(now: number = this.clock()): boolean {
+    const stuck = this.inFlight;
+    if (!stuck || now - stuck.startedAt < ACTION_WATCHDOG_MS) return false;
+    this.inFlight = null;
+    this.loopToken += 1;
+    this.abandon(stuck.action);
+    this.services.logger.error(`[ActionQueue] Watchdog or Consumer failed: ${stuck.action.type}`, stuck.action,
+      new WatchdogTimeout(stuck.action.type));
+    this.f.isProcessing = false;
+    if (this.f.queue.length > 0) void this.tryProcess();
+    else this.state?.checkAutoEndTurn();
+    return true;
   }
 
   private raceWatchdog(action: QueuedAction, work: Promise<void>): Promise<void> {
@@ -305,9 +371,12 @@ export class ActionQueue implements ActionQueueControl {
         return this.delay(pickSpeed(wait, fast));
       }
       case 'FLOAT_TEXT': {
-        const amount = Number((action.payload as AmountPayload | undefined)?.amount ?? 0);
-        const text = amount >= 0 ? `+$${formatAmount(amount)}` : `-$${formatAmount(Math.abs(amount))}`;
-        state.delegates.floatText?.(text, { color: amount >= 0 ? FLOAT_GAIN_COLOR : FLOAT_LOSS_COLOR });
+        const floatText = state.delegates.floatText;
+        if (floatText) {
+          const amount = Number((action.payload as AmountPayload | undefined)?.amount ?? 0);
+          const text = amount >= 0 ? `+$${formatAmount(amount)}` : `-$${formatAmount(Math.abs(amount))}`;
+          floatText(text, { color: amount >= 0 ? FLOAT_GAIN_COLOR : FLOAT_LOSS_COLOR });
+        }
         return this.delay(WAITS.floatText);
       }
       case 'FLYING_COINS':
@@ -364,7 +433,8 @@ export class ActionQueue implements ActionQueueControl {
     const start = this.f.moneyDisplayOffsets[playerId] ?? 0;
     const steps = WAITS.moneyAnimSteps;
     const scale = this.services.delayScale();
-    for (let i = 0; i <= steps; i++) {
+    // Nobody watches the count-up when waits scale to zero: no step timers, the display settles below.
+    for (let i = 0; i <= steps && scale > 0; i++) {
       this.timers.schedule(`money_anim_${playerId}_${i}`, WAITS.moneyAnimStepMs * i * scale, () => {
         this.f.moneyDisplayOffsets[playerId] = start * (1 - i / steps);
       });

@@ -1,5 +1,5 @@
 // Plays the steps of a turn one at a time: animations, prompts, landings and turn ends.
-import { reactive, shallowReactive, shallowRef } from 'vue';
+import { reactive, shallowRef, triggerRef } from 'vue';
 import { formatAmount } from '../engine/texts';
 import type { GameState } from '../state/GameState';
 import type { ClientPlayer, PendingAction } from '../state/types';
@@ -42,7 +42,6 @@ interface InFlight {
 }
 
 interface QueueFields {
-  queue: QueuedAction[];
   activeVisualPrompt: PendingAction | null;
   activeMoveAction: QueuedAction | null;
   activeMoveByPlayer: Record<string, QueuedAction | null>;
@@ -68,21 +67,24 @@ class WatchdogTimeout extends Error {
 
 export class ActionQueue implements ActionQueueControl {
   /**
-   * The waiting actions sit in a shallow reactive list: watchers see it grow and shrink, while the loop
-   * reads each action and its payload directly (a deep reactive list wrapped every action, payload and
-   * path in proxies on the way out, several times per step).
+   * The waiting actions: a plain array the loop reads and changes directly, behind a shallow ref that is
+   * triggered on every change, so watchers of the list still see it grow and shrink. (A shallow reactive
+   * list put every push and shift through Vue's array instrumentation, a cost on every step of a turn.)
    */
+  private readonly waiting: QueuedAction[] = [];
+  private readonly waitingRef = shallowRef<readonly QueuedAction[]>(this.waiting);
+
   private readonly f: QueueFields = reactive({
-    queue: shallowReactive<QueuedAction[]>([]), activeVisualPrompt: null, activeMoveAction: null, activeMoveByPlayer: {},
-    isProcessing: false, moneyDisplayOffsets: {},
+    activeVisualPrompt: null, activeMoveAction: null, activeMoveByPlayer: {}, isProcessing: false,
+    moneyDisplayOffsets: {},
   }) as QueueFields;
 
   /**
-   * The last actions played, replaced as a whole on every push: a plain array behind one shallow ref
-   * costs a copy of 100 references, where trimming a deep reactive array moved every entry through the
-   * proxy (the largest client cost of a turn).
+   * The last actions played: a plain buffer trimmed in batches (never copied per push), behind a shallow
+   * ref triggered on every push.
    */
-  private readonly historyRef = shallowRef<readonly QueuedAction[]>([]);
+  private readonly played: QueuedAction[] = [];
+  private readonly historyRef = shallowRef<readonly QueuedAction[]>(this.played);
 
   /** Incremented by `clear()`; a processing loop or waiter that sees another value gives up. */
   private epoch = 0;
@@ -119,8 +121,11 @@ export class ActionQueue implements ActionQueueControl {
 
   // ---- reactive surface ---------------------------------------------------------------------------
 
-  get queue(): readonly QueuedAction[] { return this.f.queue; }
-  get history(): readonly QueuedAction[] { return this.historyRef.value; }
+  get queue(): readonly QueuedAction[] { return this.waitingRef.value; }
+  /** A copy of the last HISTORY_LIMIT actions (read rarely: diagnostics and tests). */
+  get history(): readonly QueuedAction[] {
+    return this.historyRef.value.slice(-HISTORY_LIMIT);
+  }
   get isProcessing(): boolean { return this.f.isProcessing; }
   get activeVisualPrompt(): PendingAction | null { return this.f.activeVisualPrompt; }
   set activeVisualPrompt(v: PendingAction | null) { this.f.activeVisualPrompt = v; }
@@ -133,20 +138,20 @@ export class ActionQueue implements ActionQueueControl {
 
   push(action: QueuedAction): void {
     const stamped: QueuedAction = { ...action, id: actionId(++this.idSeq) };
-    this.f.queue.push(stamped);
-    const history = this.historyRef.value;
-    this.historyRef.value = history.length >= HISTORY_LIMIT
-      ? [...history.slice(history.length - HISTORY_LIMIT + 1), stamped]
-      : [...history, stamped];
+    this.waiting.push(stamped);
+    triggerRef(this.waitingRef);
+    this.played.push(stamped);
+    if (this.played.length >= 2 * HISTORY_LIMIT) this.played.splice(0, this.played.length - HISTORY_LIMIT);
+    triggerRef(this.historyRef);
     if (this.services.logger.debugEnabled !== false) {
       this.services.logger.debug(
-        `[ActionQueue] push(${stamped.type}) queueLen=${this.f.queue.length} isProcessing=${this.f.isProcessing}`);
+        `[ActionQueue] push(${stamped.type}) queueLen=${this.waiting.length} isProcessing=${this.f.isProcessing}`);
     }
     if (!this.f.isProcessing) void this.tryProcess();
   }
 
   resume(): void {
-    if (!this.f.isProcessing && this.f.queue.length > 0) void this.tryProcess();
+    if (!this.f.isProcessing && this.waiting.length > 0) void this.tryProcess();
   }
 
   /** Waits min(ANIMATION_MAX_DELAY, ms), scaled; released at once by `clear()`. */
@@ -226,9 +231,11 @@ export class ActionQueue implements ActionQueueControl {
 
   /** Drops the queued prompts of a player (its interaction was answered some other way). */
   removeQueuedPrompts(playerId: string): void {
-    const kept = this.f.queue.filter((a) => !(a.type === 'PROMPT'
+    const kept = this.waiting.filter((a) => !(a.type === 'PROMPT'
       && (a.playerId ?? (a.payload as PendingAction | undefined)?.playerId) === playerId));
-    if (kept.length !== this.f.queue.length) this.f.queue.splice(0, this.f.queue.length, ...kept);
+    if (kept.length === this.waiting.length) return;
+    this.waiting.splice(0, this.waiting.length, ...kept);
+    triggerRef(this.waitingRef);
   }
 
   /** Abandons the running loop and everything it waits for. */
@@ -236,8 +243,10 @@ export class ActionQueue implements ActionQueueControl {
     this.epoch += 1;
     this.inFlight = null;
     this.f.isProcessing = false;
-    this.f.queue.splice(0);
-    this.historyRef.value = [];
+    this.waiting.splice(0);
+    triggerRef(this.waitingRef);
+    this.played.splice(0);
+    triggerRef(this.historyRef);
     this.f.activeVisualPrompt = null;
     this.f.activeMoveAction = null;
     for (const key of Object.keys(this.f.activeMoveByPlayer)) delete this.f.activeMoveByPlayer[key];
@@ -256,23 +265,24 @@ export class ActionQueue implements ActionQueueControl {
 
   private async tryProcess(): Promise<void> {
     const state = this.state;
-    if (!state || this.f.queue.length === 0 || this.f.isProcessing) return;
+    if (!state || this.waiting.length === 0 || this.f.isProcessing) return;
     const epoch = this.epoch;
     const loop = ++this.loopToken;
     const live = () => epoch === this.epoch && loop === this.loopToken;
     const shared = this.services.watchdog === 'shared';
     this.f.isProcessing = true;
-    while (this.f.queue.length > 0 && live()) {
+    while (this.waiting.length > 0 && live()) {
       const phase = state.phase;
       if (phase === 'WAITING_FOR_INPUT' || this.f.activeVisualPrompt) {
         if (this.services.logger.debugEnabled !== false) {
           this.services.logger.debug(`[ActionQueue] BLOCKED by phase=${phase} prompt=${this.f.activeVisualPrompt?.type}. `
-            + `Queue: [${this.f.queue.map((a) => a.type).join(', ')}]`);
+            + `Queue: [${this.waiting.map((a) => a.type).join(', ')}]`);
         }
         break;
       }
       this.services.ping();
-      const action = this.f.queue.shift()!;
+      const action = this.waiting.shift()!;
+      triggerRef(this.waitingRef);
       try {
         const work = this.processAction(state, action, epoch);
         await (shared ? this.underDeadline(action, work, loop) : this.raceWatchdog(action, work));
@@ -281,11 +291,11 @@ export class ActionQueue implements ActionQueueControl {
         this.services.logger.error(`[ActionQueue] Watchdog or Consumer failed: ${action.type}`, action, error);
       }
       if (!live()) return;
-      if (this.f.queue.length === 0 && !this.f.activeVisualPrompt) state.checkAutoEndTurn();
+      if (this.waiting.length === 0 && !this.f.activeVisualPrompt) state.checkAutoEndTurn();
     }
     if (!live()) return;
     this.f.isProcessing = false;
-    if (this.f.queue.length === 0) state.checkAutoEndTurn();
+    if (this.waiting.length === 0) state.checkAutoEndTurn();
   }
 
   /**
@@ -318,7 +328,7 @@ export class ActionQueue implements ActionQueueControl {
     this.services.logger.error(`[ActionQueue] Watchdog or Consumer failed: ${stuck.action.type}`, stuck.action,
       new WatchdogTimeout(stuck.action.type));
     this.f.isProcessing = false;
-    if (this.f.queue.length > 0) void this.tryProcess();
+    if (this.waiting.length > 0) void this.tryProcess();
     else this.state?.checkAutoEndTurn();
     return true;
   }

@@ -53,9 +53,14 @@ const FLOAT_GAIN_COLOR = '#10B981';
 const FLOAT_LOSS_COLOR = '#EF4444';
 const WATCHDOG_FAMILIES = ['action_watchdog_', 'action_delay_', 'hop_timeout_', 'money_anim_'];
 
-/** Ids come from a counter: unique per queue, cheap, and the same in every replay of a run. */
-function actionId(seq: number): string {
-  return seq.toString(36).padStart(7, '0').slice(-7);
+/**
+ * Ids come from one counter for the whole page or process: cheap, never drawn from a random source, and
+ * unique across tables (the board view tells a new move from the one it animates by its id).
+ */
+let actionSeq = 0;
+function nextActionId(): string {
+  actionSeq = (actionSeq + 1) % 36 ** 7;
+  return actionSeq.toString(36).padStart(7, '0');
 }
 
 class WatchdogTimeout extends Error {
@@ -89,7 +94,6 @@ export class ActionQueue implements ActionQueueControl {
   /** Incremented by `clear()`; a processing loop or waiter that sees another value gives up. */
   private epoch = 0;
   private delaySeq = 0;
-  private idSeq = 0;
   /** Identifies the running loop; a loop abandoned by the shared deadline sees another value and stops. */
   private loopToken = 0;
   private inFlight: InFlight | null = null;
@@ -137,7 +141,7 @@ export class ActionQueue implements ActionQueueControl {
   // ---- commands -----------------------------------------------------------------------------------
 
   push(action: QueuedAction): void {
-    const stamped: QueuedAction = { ...action, id: actionId(++this.idSeq) };
+    const stamped: QueuedAction = { ...action, id: nextActionId() };
     this.waiting.push(stamped);
     triggerRef(this.waitingRef);
     this.played.push(stamped);
@@ -358,7 +362,7 @@ export class ActionQueue implements ActionQueueControl {
     this.f.activeMoveAction = null;
     if (action.type === 'PROMPT') this.f.activeVisualPrompt = null;
     if (action.playerId) {
-      this.f.activeMoveByPlayer[action.playerId] = null;
+      delete this.f.activeMoveByPlayer[action.playerId];
       const hop = this.hopResolvers.get(action.playerId);
       if (hop) hop();
     }
@@ -426,7 +430,8 @@ export class ActionQueue implements ActionQueueControl {
     await this.waitForHop(playerId, limit);
     if (epoch !== this.epoch) return;
     this.f.activeMoveAction = null;
-    this.f.activeMoveByPlayer[playerId] = null;
+    // Removed rather than set to null: the phase is read on every step and lists the moves in flight.
+    delete this.f.activeMoveByPlayer[playerId];
     const player = state.getPlayer(playerId);
     if (player) player.visualPosition = (action.payload as MovePayload | undefined)?.targetPos ?? player.position;
   }

@@ -115,6 +115,21 @@ function orderOf(board: readonly Space[]): Map<string, number> {
   return order;
 }
 
+/**
+ * The table's (reactive) space of an id, found through the position index of the raw board; an index
+ * that no longer matches (a board refilled or grown in place) is rebuilt.
+ */
+function spaceOf(state: GameState, id: string): Space | undefined {
+  const raw = toRaw(state.board);
+  const order = orderOf(raw);
+  let index = order.get(id);
+  if (index === undefined ? order.size !== raw.length : raw[index]?.id !== id) {
+    boardOrder.delete(raw);
+    index = orderOf(raw).get(id);
+  }
+  return index === undefined ? undefined : state.board[index];
+}
+
 /** Plain-data equality of two stake records (the engine sends a new record with every result). */
 function sameShares(current: unknown, incoming: Array<[string, number]>): boolean {
   if (!current || typeof current !== 'object' || current instanceof Map) return false;
@@ -356,7 +371,7 @@ export function handleWasmCommandResult(state: GameState, result: CommandResult,
   const reported = Array.isArray(mutated) ? (mutated as Raw[]) : [];
   const touched = new Map<string, Touched>();
   for (const ms of reported) {
-    const space = ms && typeof ms.id === 'string' && !touched.has(ms.id) ? state.getSpace(ms.id) : undefined;
+    const space = ms && typeof ms.id === 'string' && !touched.has(ms.id) ? spaceOf(state, ms.id) : undefined;
     if (space) touched.set(space.id, { space, before: spaceBefore(toRaw(space), localId) });
   }
 

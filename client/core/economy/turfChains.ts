@@ -81,13 +81,32 @@ function buildNeighbours(board: readonly Space[]): Map<string, Set<string>> {
  */
 export function computeTurfChains(board: readonly Space[], playerId: string): TurfChains {
   const held = new Set<string>();
-  for (const s of board) if (s.type === 'property' && holdsSpace(s, playerId)) held.add(s.id);
+  let heldKey = playerId;
+  for (const s of board) {
+    if (s.type === 'property' && holdsSpace(s, playerId)) {
+      held.add(s.id);
+      heldKey += `|${s.id}`;
+    }
+  }
+  if (held.size < 2) return { sizeBySpaceId: {}, edges: [] };
+  // The chains depend only on the layout and on what the player holds: read at every settle point, they
+  // are rebuilt only when one of the two changed (callers read the result, never change it).
+  const neighbours = undirectedNeighbours(board);
+  const last = chainCache.get(board);
+  if (last && last.heldKey === heldKey && last.neighbours === neighbours) return last.chains;
+  const chains = buildChains(board, held, neighbours);
+  chainCache.set(board, { heldKey, neighbours, chains });
+  return chains;
+}
+
+/** The last chains computed per board, with the holdings and layout they were computed from. */
+const chainCache = new WeakMap<readonly Space[], { heldKey: string; neighbours: Map<string, Set<string>>; chains: TurfChains }>();
+
+function buildChains(board: readonly Space[], held: ReadonlySet<string>, neighbours: Map<string, Set<string>>): TurfChains {
   const result: TurfChains = { sizeBySpaceId: {}, edges: [] };
-  if (held.size < 2) return result;
   const byId = new Map<string, Space>();
   for (const s of board) byId.set(s.id, s);
 
-  const neighbours = undirectedNeighbours(board);
   const adjacent = new Map<string, Set<string>>();
   for (const id of held) {
     const set = new Set<string>();

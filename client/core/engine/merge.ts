@@ -80,6 +80,62 @@ interface SpaceBefore {
   level: number;
   unicorn: boolean;
   stake: number;
+  /** Owner and positive stakeholders, to tell whether anyone's property list can have changed. */
+  holders: string;
+}
+
+/** A space the result reports, with how it looked before the merge. */
+interface Touched {
+  space: Space;
+  before: SpaceBefore;
+}
+
+function holdersOf(space: Space): string {
+  let key = space.ownerId ?? '';
+  eachShare(space.investorShares, (id, n) => { if (n > 0) key += `|${id}`; });
+  return key;
+}
+
+function spaceBefore(raw: Space, localId: string): SpaceBefore {
+  return {
+    pool: raw.investmentPool, level: raw.level, unicorn: isUnicorn(raw), stake: stakeValue(raw, localId),
+    holders: holdersOf(raw),
+  };
+}
+
+/** Board position of each space id, per board array (a new act builds a new array). */
+const boardOrder = new WeakMap<readonly Space[], Map<string, number>>();
+
+function orderOf(board: readonly Space[]): Map<string, number> {
+  let order = boardOrder.get(board);
+  if (!order) {
+    order = new Map(board.map((s, i) => [s.id, i] as const));
+    boardOrder.set(board, order);
+  }
+  return order;
+}
+
+/**
+ * The table's (reactive) space of an id, found through the position index of the raw board; an index
+ * that no longer matches (a board refilled or grown in place) is rebuilt.
+ */
+function spaceOf(state: GameState, id: string): Space | undefined {
+  const raw = toRaw(state.board);
+  const order = orderOf(raw);
+  let index = order.get(id);
+  if (index === undefined ? order.size !== raw.length : raw[index]?.id !== id) {
+    boardOrder.delete(raw);
+    index = orderOf(raw).get(id);
+  }
+  return index === undefined ? undefined : state.board[index];
+}
+
+/** Plain-data equality of two stake records (the engine sends a new record with every result). */
+function sameShares(current: unknown, incoming: Array<[string, number]>): boolean {
+  if (!current || typeof current !== 'object' || current instanceof Map) return false;
+  const record = current as Record<string, unknown>;
+  const keys = Object.keys(record);
+  return keys.length === incoming.length && incoming.every(([id, n], i) => keys[i] === id && record[id] === n);
 }
 
 /** Rebuilds a result hand from the catalogue: at most three cards, unique instance ids. */
@@ -201,24 +257,29 @@ function mergeSpace(state: GameState, space: Space, ms: Raw, before: SpaceBefore
     }
   }
 
+  // Unchanged fields are not written: every write goes through the reactive proxy, and most of a
+  // reported space is what the table already shows.
+  const raw = toRaw(space);
   const owner = field(ms, 'ownerId', 'owner_id');
-  space.ownerId = nonBlank(owner) ? owner : null;
-  if (isNum(ms.level)) space.level = ms.level;
-  if (isNum(ms.price) && ms.price > 0) space.price = ms.price;
+  put(space, 'ownerId', nonBlank(owner) ? owner : null);
+  if (isNum(ms.level)) put(space, 'level', ms.level);
+  if (isNum(ms.price) && ms.price > 0) put(space, 'price', ms.price);
   const rent = field(ms, 'baseRent', 'base_rent');
-  if (isNum(rent) && rent > 0) space.baseRent = rent;
-  if (isNum(incomingPool)) space.investmentPool = incomingPool;
-  else if (isHub) space.investmentPool = isNum(space.investmentPool) ? space.investmentPool : HUB_START_POOL;
-  else delete space.investmentPool;
+  if (isNum(rent) && rent > 0) put(space, 'baseRent', rent);
+  if (isNum(incomingPool)) put(space, 'investmentPool', incomingPool);
+  else if (isHub) put(space, 'investmentPool', isNum(raw.investmentPool) ? raw.investmentPool : HUB_START_POOL);
+  else if ('investmentPool' in raw) delete space.investmentPool;
   const shares = field(ms, 'investorShares', 'investor_shares');
-  if (shares && typeof shares === 'object') space.investorShares = Object.fromEntries(shareEntries(shares));
-  else delete space.investorShares;
+  if (shares && typeof shares === 'object') {
+    const entries = shareEntries(shares);
+    if (!sameShares(raw.investorShares, entries)) space.investorShares = Object.fromEntries(entries);
+  } else if ('investorShares' in raw) delete space.investorShares;
   const giant = field(ms, 'isGiantLandmark', 'is_giant_landmark');
-  if (typeof giant === 'boolean') space.isGiantLandmark = giant;
+  if (typeof giant === 'boolean') put(space, 'isGiantLandmark', giant);
   if ('isRomanticLandmark' in ms || 'is_romantic_landmark' in ms) {
     const romantic = field(ms, 'isRomanticLandmark', 'is_romantic_landmark');
-    if (typeof romantic === 'boolean') space.isRomanticLandmark = romantic;
-    else delete space.isRomanticLandmark;
+    if (typeof romantic === 'boolean') put(space, 'isRomanticLandmark', romantic);
+    else if ('isRomanticLandmark' in raw) delete space.isRomanticLandmark;
   }
   if ('spaceEvent' in ms || 'space_event' in ms) {
     const event = field(ms, 'spaceEvent', 'space_event');
@@ -252,13 +313,21 @@ export function recomputeProperties(state: GameState): void {
   }
 }
 
-function stakeNotices(state: GameState, before: Map<string, SpaceBefore>, actorId: string,
+/** Notices of the local player's stakes a rival's command changed; only reported spaces can change. */
+function stakeNotices(state: GameState, touched: ReadonlyMap<string, Touched>, actorId: string,
   texts: ReturnType<typeof mergeTexts>): void {
+  const candidates = [...touched.values()].filter((t) => t.before.stake > 0).map((t) => toRaw(t.space));
+  if (candidates.length === 0) return;
+  // In board order, as the log always listed them.
+  if (candidates.length > 1) {
+    const order = orderOf(toRaw(state.board));
+    candidates.sort((a, b) => (order.get(a.id) ?? 0) - (order.get(b.id) ?? 0));
+  }
   const localId = state.getLocalPlayerId();
   const actorName = state.getPlayer(actorId)?.name ?? actorId;
   const localize = state.hooks.view.localizeSpaceName ?? ((name: string) => name);
-  for (const space of toRaw(state.board)) {
-    const old = before.get(space.id)?.stake ?? 0;
+  for (const space of candidates) {
+    const old = touched.get(space.id)?.before.stake ?? 0;
     if (old <= 0) continue;
     const now = stakeValue(space, localId);
     if (now === old) continue;
@@ -296,11 +365,14 @@ export function handleWasmCommandResult(state: GameState, result: CommandResult,
   const drawn = new Map<string, string | undefined>();
   for (const p of state.players) drawn.set(p.id, p.visualPosition || p.position);
   const localId = state.getLocalPlayerId();
-  const before = new Map<string, SpaceBefore>();
-  for (const space of toRaw(state.board)) {
-    before.set(space.id, {
-      pool: space.investmentPool, level: space.level, unicorn: isUnicorn(space), stake: stakeValue(space, localId),
-    });
+  // Only the spaces the result reports can change: they alone are read before and merged after (the
+  // whole board was read twice per command before).
+  const mutated = field(res, 'mutatedSpaces', 'mutated_spaces');
+  const reported = Array.isArray(mutated) ? (mutated as Raw[]) : [];
+  const touched = new Map<string, Touched>();
+  for (const ms of reported) {
+    const space = ms && typeof ms.id === 'string' && !touched.has(ms.id) ? spaceOf(state, ms.id) : undefined;
+    if (space) touched.set(space.id, { space, before: spaceBefore(toRaw(space), localId) });
   }
 
   // 3–4. Players.
@@ -323,19 +395,19 @@ export function handleWasmCommandResult(state: GameState, result: CommandResult,
   const actor = state.getPlayer(playerId);
   if (!actor) return;
 
-  // 7. Spaces.
-  const mutated = field(res, 'mutatedSpaces', 'mutated_spaces');
-  if (Array.isArray(mutated) && mutated.length > 0) {
-    const byId = new Map(state.board.map((s) => [s.id, s] as const));
-    for (const ms of mutated as Raw[]) {
-      const space = ms && typeof ms.id === 'string' ? byId.get(ms.id) : undefined;
-      if (space) mergeSpace(state, space, ms, before.get(space.id), playerId, texts);
+  // 7. Spaces; the property lists are rebuilt only when an owner or stakeholder changed.
+  if (touched.size > 0) {
+    for (const ms of reported) {
+      const entry = ms && typeof ms.id === 'string' ? touched.get(ms.id) : undefined;
+      if (entry) mergeSpace(state, entry.space, ms, entry.before, playerId, texts);
     }
-    recomputeProperties(state);
+    let holdersChanged = false;
+    for (const t of touched.values()) if (holdersOf(toRaw(t.space)) !== t.before.holders) holdersChanged = true;
+    if (holdersChanged) recomputeProperties(state);
   }
 
   // 8.
-  if (playerId !== localId) stakeNotices(state, before, playerId, texts);
+  if (playerId !== localId) stakeNotices(state, touched, playerId, texts);
 
   // 9. Pending action.
   const rawPending = field(res, 'pendingAction', 'pending_action') as PendingAction | null | undefined;

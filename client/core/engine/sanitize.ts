@@ -94,12 +94,25 @@ function copyArray(list: readonly unknown[]): unknown[] {
   return out;
 }
 
-/** Own enumerable fields of `from` copied into `to` (those in `skip` left out). */
+/**
+ * Own enumerable fields of `from` copied into `to` (those in `skip` left out). Strings, booleans and
+ * numbers, most fields of a seat, are written directly: the seats are copied for every engine call, the
+ * quotes of a hovered hand included.
+ */
 function copyFields(from: Record<string, unknown>, to: Record<string, unknown>, skip: ReadonlySet<string> | null): void {
-  for (const key in from) {
-    if (!Object.prototype.hasOwnProperty.call(from, key) || (skip && skip.has(key))) continue;
-    const c = copyData(from[key]);
-    if (c !== undefined) to[key] = c;
+  const keys = Object.keys(from);
+  for (let i = 0; i < keys.length; i++) {
+    const key = keys[i]!;
+    if (skip && skip.has(key)) continue;
+    const v = from[key];
+    switch (typeof v) {
+      case 'string': case 'boolean': to[key] = v; continue;
+      case 'number': to[key] = Number.isFinite(v) ? (v === 0 ? 0 : v) : null; continue;
+      default: {
+        const c = copyData(v);
+        if (c !== undefined) to[key] = c;
+      }
+    }
   }
 }
 

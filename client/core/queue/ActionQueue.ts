@@ -1,5 +1,5 @@
 // Plays the steps of a turn one at a time: animations, prompts, landings and turn ends.
-import { reactive, shallowReactive, shallowRef } from 'vue';
+import { reactive, shallowRef, triggerRef } from 'vue';
 import { formatAmount } from '../engine/texts';
 import type { GameState } from '../state/GameState';
 import type { ClientPlayer, PendingAction } from '../state/types';
@@ -24,10 +24,24 @@ export interface ActionQueueServices {
   handleBotPendingAction(action: PendingAction): Promise<void> | void;
   spawnCashBurst?(playerId: string, coins: number): void;
   logger: FlowLogger;
+  /**
+   * `per-action` (the page): each action races its own watchdog timer. `shared` (headless runs): no timer
+   * per action; an action still running after the time limit is caught by `checkDeadline`, which whoever
+   * drives the table calls while it waits.
+   */
+  watchdog?: 'per-action' | 'shared';
+  /** Clock of the shared deadline (ms). */
+  now?(): number;
+}
+
+/** The action the loop is waiting on, for the shared deadline. */
+interface InFlight {
+  action: QueuedAction;
+  startedAt: number;
+  loop: number;
 }
 
 interface QueueFields {
-  queue: QueuedAction[];
   activeVisualPrompt: PendingAction | null;
   activeMoveAction: QueuedAction | null;
   activeMoveByPlayer: Record<string, QueuedAction | null>;
@@ -39,10 +53,14 @@ const FLOAT_GAIN_COLOR = '#10B981';
 const FLOAT_LOSS_COLOR = '#EF4444';
 const WATCHDOG_FAMILIES = ['action_watchdog_', 'action_delay_', 'hop_timeout_', 'money_anim_'];
 
-function newActionId(): string {
-  let id = '';
-  for (let i = 0; i < 7; i++) id += Math.floor(Math.random() * 36).toString(36);
-  return id;
+/**
+ * Ids come from one counter for the whole page or process: cheap, never drawn from a random source, and
+ * unique across tables (the board view tells a new move from the one it animates by its id).
+ */
+let actionSeq = 0;
+function nextActionId(): string {
+  actionSeq = (actionSeq + 1) % 36 ** 7;
+  return actionSeq.toString(36).padStart(7, '0');
 }
 
 class WatchdogTimeout extends Error {
@@ -54,25 +72,31 @@ class WatchdogTimeout extends Error {
 
 export class ActionQueue implements ActionQueueControl {
   /**
-   * The waiting actions sit in a shallow reactive list: watchers see it grow and shrink, while the loop
-   * reads each action and its payload directly (a deep reactive list wrapped every action, payload and
-   * path in proxies on the way out, several times per step).
+   * The waiting actions: a plain array the loop reads and changes directly, behind a shallow ref that is
+   * triggered on every change, so watchers of the list still see it grow and shrink. (A shallow reactive
+   * list put every push and shift through Vue's array instrumentation, a cost on every step of a turn.)
    */
+  private readonly waiting: QueuedAction[] = [];
+  private readonly waitingRef = shallowRef<readonly QueuedAction[]>(this.waiting);
+
   private readonly f: QueueFields = reactive({
-    queue: shallowReactive<QueuedAction[]>([]), activeVisualPrompt: null, activeMoveAction: null, activeMoveByPlayer: {},
-    isProcessing: false, moneyDisplayOffsets: {},
+    activeVisualPrompt: null, activeMoveAction: null, activeMoveByPlayer: {}, isProcessing: false,
+    moneyDisplayOffsets: {},
   }) as QueueFields;
 
   /**
-   * The last actions played, replaced as a whole on every push: a plain array behind one shallow ref
-   * costs a copy of 100 references, where trimming a deep reactive array moved every entry through the
-   * proxy (the largest client cost of a turn).
+   * The last actions played: a plain buffer trimmed in batches (never copied per push), behind a shallow
+   * ref triggered on every push.
    */
-  private readonly historyRef = shallowRef<readonly QueuedAction[]>([]);
+  private readonly played: QueuedAction[] = [];
+  private readonly historyRef = shallowRef<readonly QueuedAction[]>(this.played);
 
   /** Incremented by `clear()`; a processing loop or waiter that sees another value gives up. */
   private epoch = 0;
   private delaySeq = 0;
+  /** Identifies the running loop; a loop abandoned by the shared deadline sees another value and stops. */
+  private loopToken = 0;
+  private inFlight: InFlight | null = null;
   private readonly hopResolvers = new Map<string, () => void>();
   /** Time limit of each open hop wait, re-armed by every reported hop. */
   private readonly hopLimits = new Map<string, number>();
@@ -101,8 +125,11 @@ export class ActionQueue implements ActionQueueControl {
 
   // ---- reactive surface ---------------------------------------------------------------------------
 
-  get queue(): readonly QueuedAction[] { return this.f.queue; }
-  get history(): readonly QueuedAction[] { return this.historyRef.value; }
+  get queue(): readonly QueuedAction[] { return this.waitingRef.value; }
+  /** A copy of the last HISTORY_LIMIT actions (read rarely: diagnostics and tests). */
+  get history(): readonly QueuedAction[] {
+    return this.historyRef.value.slice(-HISTORY_LIMIT);
+  }
   get isProcessing(): boolean { return this.f.isProcessing; }
   get activeVisualPrompt(): PendingAction | null { return this.f.activeVisualPrompt; }
   set activeVisualPrompt(v: PendingAction | null) { this.f.activeVisualPrompt = v; }
@@ -114,21 +141,21 @@ export class ActionQueue implements ActionQueueControl {
   // ---- commands -----------------------------------------------------------------------------------
 
   push(action: QueuedAction): void {
-    const stamped: QueuedAction = { ...action, id: newActionId() };
-    this.f.queue.push(stamped);
-    const history = this.historyRef.value;
-    this.historyRef.value = history.length >= HISTORY_LIMIT
-      ? [...history.slice(history.length - HISTORY_LIMIT + 1), stamped]
-      : [...history, stamped];
+    const stamped: QueuedAction = { ...action, id: nextActionId() };
+    this.waiting.push(stamped);
+    triggerRef(this.waitingRef);
+    this.played.push(stamped);
+    if (this.played.length >= 2 * HISTORY_LIMIT) this.played.splice(0, this.played.length - HISTORY_LIMIT);
+    triggerRef(this.historyRef);
     if (this.services.logger.debugEnabled !== false) {
       this.services.logger.debug(
-        `[ActionQueue] push(${stamped.type}) queueLen=${this.f.queue.length} isProcessing=${this.f.isProcessing}`);
+        `[ActionQueue] push(${stamped.type}) queueLen=${this.waiting.length} isProcessing=${this.f.isProcessing}`);
     }
     if (!this.f.isProcessing) void this.tryProcess();
   }
 
   resume(): void {
-    if (!this.f.isProcessing && this.f.queue.length > 0) void this.tryProcess();
+    if (!this.f.isProcessing && this.waiting.length > 0) void this.tryProcess();
   }
 
   /** Waits min(ANIMATION_MAX_DELAY, ms), scaled; released at once by `clear()`. */
@@ -149,26 +176,34 @@ export class ActionQueue implements ActionQueueControl {
     });
   }
 
-  /** Waits for the board view's hop report, or the time limit (ANIMATION_MAX_DELAY when none is given). */
+  /**
+   * Waits for the board view's hop report, or the time limit (ANIMATION_MAX_DELAY when none is given).
+   * The limit's timer is armed only when no listener answered on the spot (the headless driver does).
+   */
   waitForHop(playerId: string, ms?: number): Promise<void> {
     this.hopResolvers.get(playerId)?.();
     const limit = (ms ?? this.services.timing.ANIMATION_MAX_DELAY) * this.services.delayScale();
     const key = `hop_timeout_${playerId}`;
+    let armed = false;
+    let done: () => void = () => {};
     const promise = new Promise<void>((resolve) => {
-      const done = () => {
+      done = () => {
         if (this.hopResolvers.get(playerId) === done) {
           this.hopResolvers.delete(playerId);
           this.hopLimits.delete(playerId);
         }
-        this.timers.clear(key);
+        if (armed) this.timers.clear(key);
         resolve();
       };
       this.hopResolvers.set(playerId, done);
       this.hopLimits.set(playerId, limit);
-      this.timers.schedule(key, limit, done);
     });
     const action = this.f.activeMoveByPlayer[playerId] ?? null;
     for (const listener of this.hopListeners) listener(playerId, action);
+    if (this.hopResolvers.get(playerId) === done) {
+      armed = true;
+      this.timers.schedule(key, limit, done);
+    }
     return promise;
   }
 
@@ -200,17 +235,22 @@ export class ActionQueue implements ActionQueueControl {
 
   /** Drops the queued prompts of a player (its interaction was answered some other way). */
   removeQueuedPrompts(playerId: string): void {
-    const kept = this.f.queue.filter((a) => !(a.type === 'PROMPT'
+    const kept = this.waiting.filter((a) => !(a.type === 'PROMPT'
       && (a.playerId ?? (a.payload as PendingAction | undefined)?.playerId) === playerId));
-    if (kept.length !== this.f.queue.length) this.f.queue.splice(0, this.f.queue.length, ...kept);
+    if (kept.length === this.waiting.length) return;
+    this.waiting.splice(0, this.waiting.length, ...kept);
+    triggerRef(this.waitingRef);
   }
 
   /** Abandons the running loop and everything it waits for. */
   clear(): void {
     this.epoch += 1;
+    this.inFlight = null;
     this.f.isProcessing = false;
-    this.f.queue.splice(0);
-    this.historyRef.value = [];
+    this.waiting.splice(0);
+    triggerRef(this.waitingRef);
+    this.played.splice(0);
+    triggerRef(this.historyRef);
     this.f.activeVisualPrompt = null;
     this.f.activeMoveAction = null;
     for (const key of Object.keys(this.f.activeMoveByPlayer)) delete this.f.activeMoveByPlayer[key];
@@ -229,32 +269,72 @@ export class ActionQueue implements ActionQueueControl {
 
   private async tryProcess(): Promise<void> {
     const state = this.state;
-    if (!state || this.f.queue.length === 0 || this.f.isProcessing) return;
+    if (!state || this.waiting.length === 0 || this.f.isProcessing) return;
     const epoch = this.epoch;
+    const loop = ++this.loopToken;
+    const live = () => epoch === this.epoch && loop === this.loopToken;
+    const shared = this.services.watchdog === 'shared';
     this.f.isProcessing = true;
-    while (this.f.queue.length > 0 && epoch === this.epoch) {
+    while (this.waiting.length > 0 && live()) {
       const phase = state.phase;
       if (phase === 'WAITING_FOR_INPUT' || this.f.activeVisualPrompt) {
         if (this.services.logger.debugEnabled !== false) {
           this.services.logger.debug(`[ActionQueue] BLOCKED by phase=${phase} prompt=${this.f.activeVisualPrompt?.type}. `
-            + `Queue: [${this.f.queue.map((a) => a.type).join(', ')}]`);
+            + `Queue: [${this.waiting.map((a) => a.type).join(', ')}]`);
         }
         break;
       }
       this.services.ping();
-      const action = this.f.queue.shift()!;
+      const action = this.waiting.shift()!;
+      triggerRef(this.waitingRef);
       try {
-        await this.raceWatchdog(action, this.processAction(state, action, epoch));
+        const work = this.processAction(state, action, epoch);
+        await (shared ? this.underDeadline(action, work, loop) : this.raceWatchdog(action, work));
       } catch (error) {
-        if (epoch === this.epoch) this.abandon(action);
+        if (live()) this.abandon(action);
         this.services.logger.error(`[ActionQueue] Watchdog or Consumer failed: ${action.type}`, action, error);
       }
-      if (epoch !== this.epoch) return;
-      if (this.f.queue.length === 0 && !this.f.activeVisualPrompt) state.checkAutoEndTurn();
+      if (!live()) return;
+      if (this.waiting.length === 0 && !this.f.activeVisualPrompt) state.checkAutoEndTurn();
     }
-    if (epoch !== this.epoch) return;
+    if (!live()) return;
     this.f.isProcessing = false;
-    if (this.f.queue.length === 0) state.checkAutoEndTurn();
+    if (this.waiting.length === 0) state.checkAutoEndTurn();
+  }
+
+  /**
+   * The headless guard: the action is noted with its start time and nothing else is armed. It settles
+   * in as many turns of the microtask queue as under the page's watchdog, so what callers awaiting the
+   * table see at each step is the same in both.
+   */
+  private underDeadline(action: QueuedAction, work: Promise<void>, loop: number): Promise<void> {
+    this.inFlight = { action, startedAt: this.clock(), loop };
+    return Promise.race([work]).finally(() => {
+      if (this.inFlight?.loop === loop && this.inFlight.action === action) this.inFlight = null;
+    });
+  }
+
+  private clock(): number {
+    return this.services.now ? this.services.now() : Date.now();
+  }
+
+  /**
+   * The shared deadline of headless runs: an action still running ACTION_WATCHDOG_MS after it started is
+   * abandoned as the page's per-action watchdog would, and the queue goes on with a fresh loop (the old
+   * one stops when its action ever finishes). Returns true when it abandoned one.
+   */
+  checkDeadline(now: number = this.clock()): boolean {
+    const stuck = this.inFlight;
+    if (!stuck || now - stuck.startedAt < ACTION_WATCHDOG_MS) return false;
+    this.inFlight = null;
+    this.loopToken += 1;
+    this.abandon(stuck.action);
+    this.services.logger.error(`[ActionQueue] Watchdog or Consumer failed: ${stuck.action.type}`, stuck.action,
+      new WatchdogTimeout(stuck.action.type));
+    this.f.isProcessing = false;
+    if (this.waiting.length > 0) void this.tryProcess();
+    else this.state?.checkAutoEndTurn();
+    return true;
   }
 
   private raceWatchdog(action: QueuedAction, work: Promise<void>): Promise<void> {
@@ -282,7 +362,7 @@ export class ActionQueue implements ActionQueueControl {
     this.f.activeMoveAction = null;
     if (action.type === 'PROMPT') this.f.activeVisualPrompt = null;
     if (action.playerId) {
-      this.f.activeMoveByPlayer[action.playerId] = null;
+      delete this.f.activeMoveByPlayer[action.playerId];
       const hop = this.hopResolvers.get(action.playerId);
       if (hop) hop();
     }
@@ -305,9 +385,12 @@ export class ActionQueue implements ActionQueueControl {
         return this.delay(pickSpeed(wait, fast));
       }
       case 'FLOAT_TEXT': {
-        const amount = Number((action.payload as AmountPayload | undefined)?.amount ?? 0);
-        const text = amount >= 0 ? `+$${formatAmount(amount)}` : `-$${formatAmount(Math.abs(amount))}`;
-        state.delegates.floatText?.(text, { color: amount >= 0 ? FLOAT_GAIN_COLOR : FLOAT_LOSS_COLOR });
+        const floatText = state.delegates.floatText;
+        if (floatText) {
+          const amount = Number((action.payload as AmountPayload | undefined)?.amount ?? 0);
+          const text = amount >= 0 ? `+$${formatAmount(amount)}` : `-$${formatAmount(Math.abs(amount))}`;
+          floatText(text, { color: amount >= 0 ? FLOAT_GAIN_COLOR : FLOAT_LOSS_COLOR });
+        }
         return this.delay(WAITS.floatText);
       }
       case 'FLYING_COINS':
@@ -347,7 +430,8 @@ export class ActionQueue implements ActionQueueControl {
     await this.waitForHop(playerId, limit);
     if (epoch !== this.epoch) return;
     this.f.activeMoveAction = null;
-    this.f.activeMoveByPlayer[playerId] = null;
+    // Removed rather than set to null: the phase is read on every step and lists the moves in flight.
+    delete this.f.activeMoveByPlayer[playerId];
     const player = state.getPlayer(playerId);
     if (player) player.visualPosition = (action.payload as MovePayload | undefined)?.targetPos ?? player.position;
   }
@@ -364,7 +448,8 @@ export class ActionQueue implements ActionQueueControl {
     const start = this.f.moneyDisplayOffsets[playerId] ?? 0;
     const steps = WAITS.moneyAnimSteps;
     const scale = this.services.delayScale();
-    for (let i = 0; i <= steps; i++) {
+    // Nobody watches the count-up when waits scale to zero: no step timers, the display settles below.
+    for (let i = 0; i <= steps && scale > 0; i++) {
       this.timers.schedule(`money_anim_${playerId}_${i}`, WAITS.moneyAnimStepMs * i * scale, () => {
         this.f.moneyDisplayOffsets[playerId] = start * (1 - i / steps);
       });

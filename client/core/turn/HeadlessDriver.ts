@@ -1,5 +1,7 @@
 // Runs a table without a board view: hop waits are answered at once and presentation waits shrink to zero,
 // so tests and soaks play whole turns and acts at full speed through the same turn flow the page uses.
+// The queue runs what finishes at once in one loop, without a promise and a timer per action; the driver's
+// own ticks check the one shared deadline that catches an action that never finishes.
 import type { GameState } from '../state/GameState';
 import { runPhaseOf } from './hooks';
 import { installTurnFlow, type TurnFlow, type TurnFlowOptions } from './TurnFlow';
@@ -25,7 +27,9 @@ export class HeadlessDriver {
 
   constructor(readonly state: GameState, options: HeadlessDriverOptions = {}) {
     // No board view draws here: the first-frame wait of an act launch is answered at once.
-    this.flow = installTurnFlow(state, { delayScale: 0, awaitFirstFrame: () => Promise.resolve(), ...options });
+    this.flow = installTurnFlow(state, {
+      delayScale: 0, awaitFirstFrame: () => Promise.resolve(), actionWatchdog: 'shared', ...options,
+    });
     this.tick = options.tick ?? macrotask;
     this.stopListening = this.flow.queue.onHopWait((playerId) => {
       this.hopsAnswered += 1;
@@ -66,6 +70,7 @@ export class HeadlessDriver {
   async runUntil(predicate: () => boolean, maxTicks = 20000): Promise<boolean> {
     for (let i = 0; i < maxTicks; i++) {
       if (predicate()) return true;
+      this.flow.queue.checkDeadline();
       await this.tick();
     }
     return predicate();

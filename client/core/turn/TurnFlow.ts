@@ -29,6 +29,8 @@ export interface TurnFlowOptions {
   queue?: ActionQueue;
   /** Waits for the board view's first frame at an act launch (headless: resolves at once). */
   awaitFirstFrame?: () => Promise<void>;
+  /** How the queue guards its actions: a timer each (the page, default) or one shared deadline (headless). */
+  actionWatchdog?: 'per-action' | 'shared';
 }
 
 const flows = new WeakMap<GameState, TurnFlow>();
@@ -128,6 +130,8 @@ export function installTurnFlow(state: GameState, options: TurnFlowOptions = {})
     handleBotPendingAction: (action) => flow.bots.handlePendingAction(state, action),
     spawnCashBurst: (playerId, coins) => flow.hooks.spawnCashBurst?.(playerId, coins),
     logger: flow.logger,
+    watchdog: options.actionWatchdog ?? 'per-action',
+    now: flow.now,
   });
   if (state.actionQueue !== queue) {
     state.actionQueue.clear();

@@ -125,6 +125,16 @@ describe('turf chains', () => {
     expect(chains.edges.every((e) => e.isMonopoly && e.chainSize === 3)).toBe(true);
   });
 
+  it('follows holdings that change on the same board, and another player\'s chains on it', () => {
+    const board = chainBoard([], ['x', 'y']);
+    expect(computeTurfChains(board, 'p1').sizeBySpaceId).toEqual({ x: 2, y: 2 });
+    board.find((s) => s.id === 'z')!.ownerId = 'p1';
+    expect(computeTurfChains(board, 'p1').sizeBySpaceId).toEqual({ x: 3, y: 3, z: 3 });
+    expect(computeTurfChains(board, 'b1').sizeBySpaceId).toEqual({});
+    board.find((s) => s.id === 'x')!.ownerId = 'b1';
+    expect(computeTurfChains(board, 'p1').sizeBySpaceId).toEqual({ y: 2, z: 2 });
+  });
+
   it.each([
     [1, {}, 1], [2, {}, 1.35], [3, {}, 1.8], [7, {}, 1.8],
     [2, { headlineId: 'viral_influencer_boom' }, 1.7], [3, { headlineId: 'viral_influencer_boom' }, 2.6],

@@ -1,8 +1,10 @@
 import { describe, expect, it, vi } from 'vitest';
+import { watchSyncEffect } from 'vue';
+import { BoardStore } from '../../core/board/boardStore';
 import { handleWasmCommandResult } from '../../core/engine/merge';
 import type { CommandResult, GameCommand, WirePlayer } from '../../core/engine/types';
 import type { ClientPlayer } from '../../core/state/types';
-import { bot, human, makeTable, type Table } from '../state/fixtures';
+import { bot, human, makeTable, ringBoard, type Table } from '../state/fixtures';
 
 /** The engine's echo of a seat, with the given changes. */
 function echo(seat: ClientPlayer, changes: Partial<WirePlayer> = {}): WirePlayer {
@@ -176,6 +178,43 @@ describe('mutated spaces', () => {
     handleWasmCommandResult(t.state, result(t, { mutatedSpaces: [{ ...b, investmentPool: pool, investorShares: shares }] }), 'bot_1', playCard());
     expect(t.state.logs[0]).toEqual({ key: 'log_system', params: { msg: log } });
     expect(floats.at(-1)).toBe(float);
+  });
+});
+
+describe('reactive writes of a merge', () => {
+  it('touches only the reported spaces, writes nothing that is unchanged, and rebuilds holdings on a new owner', () => {
+    const store = new BoardStore();
+    const t = makeTable([human('p1', 1000), bot('bot_1', 1000)], store);
+    store.board = ringBoard();
+    t.state.isGameStarted = true;
+    const runs: Record<string, number> = { a: 0, c: 0, holdings: 0 };
+    for (const id of ['a', 'c'] as const) {
+      watchSyncEffect(() => {
+        const s = t.state.getSpace(id)!;
+        void [s.ownerId, s.level, s.price, s.baseRent, s.investmentPool, JSON.stringify(s.investorShares)];
+        runs[id]! += 1;
+      });
+    }
+    watchSyncEffect(() => { void t.state.players.map((p) => p.properties.join()); runs.holdings! += 1; });
+    const start = { ...runs };
+
+    const a = { ...t.state.getSpace('a')!, investmentPool: 200, investorShares: { p1: 1 } };
+    handleWasmCommandResult(t.state, result(t, { mutatedSpaces: [a] }), 'p1', playCard());
+    expect(t.state.getPlayer('p1')!.properties).toEqual(['a']);
+    const afterFirst = { ...runs };
+    expect(afterFirst.a).toBeGreaterThan(start.a!);
+    expect(afterFirst.holdings).toBeGreaterThan(start.holdings!);
+
+    // The same space reported again, as the engine sends it with every result: no reactive write at all.
+    handleWasmCommandResult(t.state, result(t, { mutatedSpaces: [{ ...a, investorShares: { p1: 1 } }] }), 'p1', playCard());
+    expect(runs).toEqual(afterFirst);
+
+    // A new owner: the space and the holdings change, the unreported space is never written.
+    handleWasmCommandResult(t.state, result(t, { mutatedSpaces: [{ ...a, ownerId: 'bot_1', investorShares: { p1: 1 } }] }), 'bot_1', playCard());
+    expect(runs.a).toBeGreaterThan(afterFirst.a!);
+    expect(t.state.getPlayer('bot_1')!.properties).toEqual(['a']);
+    expect(t.state.getPlayer('p1')!.properties).toEqual(['a']);
+    expect(runs.c).toBe(start.c);
   });
 });
 

@@ -161,6 +161,58 @@ describe('per-action watchdog', () => {
   });
 });
 
+describe('shared deadline (headless tables)', () => {
+  function headless() {
+    const t = makeTable([human('p1'), bot('bot_1')]);
+    t.state.isGameStarted = true;
+    log = new RecordingLogger();
+    flow = installTurnFlow(t.state, { logger: log, startWatchdog: false, delayScale: 0, actionWatchdog: 'shared' });
+    return { ...t, queue: flow.queue };
+  }
+
+  it('arms no timer per action and abandons a hung one only once the deadline is checked past 12000 ms', async () => {
+    const { state, queue } = headless();
+    let release: () => void = () => {};
+    state.delegates.resolveSpace = () => new Promise<void>((resolve) => { release = resolve; });
+    const floats: string[] = [];
+    state.delegates.floatText = (text) => { floats.push(text); };
+    queue.push({ type: 'RESOLVE_SPACE', playerId: 'p1', payload: { spaceId: 'a' }, description: 'hang' });
+    queue.push({ type: 'FLOAT_TEXT', playerId: 'p1', payload: { amount: 5 }, description: 'next' });
+    await vi.advanceTimersByTimeAsync(0);
+    expect(state.timers.getActiveTimerKeys()).toEqual([]);
+    await vi.advanceTimersByTimeAsync(11999);
+    expect(queue.checkDeadline()).toBe(false);
+    expect(queue.queue.map((a) => a.type)).toEqual(['FLOAT_TEXT']);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(queue.checkDeadline()).toBe(true);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(floats).toEqual(['+$5']);
+    expect(String(log.lines.find((l) => l.level === 'error')!.args[2])).toContain('Watchdog Timeout: Action RESOLVE_SPACE');
+    expect(queue.isProcessing).toBe(false);
+
+    // The abandoned action finishing late changes nothing: the next push plays normally, once.
+    release();
+    queue.push({ type: 'FLOAT_TEXT', playerId: 'p1', payload: { amount: -7 }, description: 'later' });
+    await vi.advanceTimersByTimeAsync(0);
+    expect(floats).toEqual(['+$5', '-$7']);
+    expect(queue.isProcessing).toBe(false);
+    expect(queue.checkDeadline()).toBe(false);
+  });
+
+  it('plays moves and coin flights without timers: the hop is answered by a listener, the display settles at once', async () => {
+    const { state, queue } = headless();
+    queue.onHopWait((playerId) => queue.notifyHopComplete(playerId));
+    queue.addMoneyDisplayOffset('p1', 200);
+    queue.push(move('p1', 'b'));
+    queue.push({ type: 'FLYING_COINS', playerId: 'p1', payload: { amount: 200 }, description: 'coins' });
+    expect(state.timers.getActiveTimerKeys()).toEqual([]);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(state.getPlayer('p1')!.visualPosition).toBe('b');
+    expect(queue.moneyDisplayOffsets.p1).toBe(0);
+    expect(queue.isProcessing).toBe(false);
+  });
+});
+
 describe('clear()', () => {
   it('abandons the running loop: a released hop waiter changes nothing and stale timers are gone', async () => {
     const { state, queue } = table();

@@ -1,6 +1,7 @@
 // Figures of the headless core: one act at full speed and whole 3-act runs, client CPU per seat turn
 // with the engine's own share taken out. Run with: VELMORA_BENCH=1 npx vitest run tests/sim/run.perf.test.ts
 import { closeSync, openSync, readSync } from 'node:fs';
+import { availableParallelism, loadavg } from 'node:os';
 import { expect, it } from 'vitest';
 import { createGame } from '../../core/createGame';
 import type { EngineLike } from '../../core/engine/types';
@@ -30,23 +31,33 @@ const gameCpu: () => number = (() => {
 /**
  * CPU time of the game's thread in every call into the engine object of a game (the module's own work,
  * serialisation included). CPU time, not wall time: on a busy machine the wall clock of a call counts the
- * time the process waited for a core, which would be taken off the client's share.
+ * time the process waited for a core, which would be taken off the client's share. The quotes count as
+ * the engine's: the scripted player asks six per card play (each card, upright and reversed), where a
+ * person hovers a card or two.
  */
-function timeEngine(engine: EngineLike): { ms: number } {
-  const total = { ms: 0 };
-  for (const name of ['send_command', 'compute_bot_turn', 'compute_bot_pending_action', 'set_board'] as const) {
+function timeEngine(engine: EngineLike): { ms: number; quoteMs: number } {
+  const total = { ms: 0, quoteMs: 0 };
+  for (const name of ['send_command', 'quote_command', 'compute_bot_turn', 'compute_bot_pending_action', 'set_board'] as const) {
+    if (typeof engine[name] !== 'function') continue;
     const orig = (engine[name] as (...a: unknown[]) => unknown).bind(engine);
     (engine as unknown as Record<string, unknown>)[name] = (...args: unknown[]) => {
       const t0 = gameCpu();
-      try { return orig(...args); } finally { total.ms += gameCpu() - t0; }
+      try { return orig(...args); } finally {
+        const spent = gameCpu() - t0;
+        total.ms += spent;
+        if (name === 'quote_command') total.quoteMs += spent;
+      }
     };
   }
   return total;
 }
 
+/** The client's figure against its aim; a benchmark reports, it does not fail. */
+const CLIENT_AIM_MS = 1.5;
+
 it.skipIf(!process.env.VELMORA_BENCH)('headless act and run figures', async () => {
   // One act at full speed (act 1, four seats, greedy human), repeated.
-  const acts: Array<{ wall: number; clientPerTurn: number; enginePerTurn: number; processPerTurn: number }> = [];
+  const acts: Array<{ wall: number; clientPerTurn: number; enginePerTurn: number; quotePerTurn: number; processPerTurn: number }> = [];
   for (let i = 0; i < 14; i++) {
     // The diagnostics are kept in memory, as the simulator does: printing them is the test runner's cost.
     const game = createGame({ mode: 'headless', logger: new RecordingLogger() });
@@ -81,6 +92,7 @@ it.skipIf(!process.env.VELMORA_BENCH)('headless act and run figures', async () =
       wall: performance.now() - started,
       clientPerTurn: (spent - engineTime.ms) / turns,
       enginePerTurn: engineTime.ms / turns,
+      quotePerTurn: engineTime.quoteMs / turns,
       processPerTurn: spentAll / turns,
     });
     expect(game.run.phase).not.toBe('playing');
@@ -88,10 +100,15 @@ it.skipIf(!process.env.VELMORA_BENCH)('headless act and run figures', async () =
   }
   // The first acts run while the JIT still compiles the hot paths; the figure is the warm table's.
   const warm = acts.slice(4);
+  const client = warm.map((a) => a.clientPerTurn).sort((a, b) => a - b);
+  const clientMedian = median(client);
   console.log(`[bench] one headless act (act 1, party_4): median ${median(warm.map((a) => a.wall)).toFixed(0)} ms wall, `
-    + `client ${median(warm.map((a) => a.clientPerTurn)).toFixed(2)} ms CPU per seat turn, `
-    + `engine ${median(warm.map((a) => a.enginePerTurn)).toFixed(2)} ms per seat turn (game thread); `
+    + `client ${clientMedian.toFixed(2)} ms CPU per seat turn (warm acts ${client[0]!.toFixed(2)}–${client.at(-1)!.toFixed(2)}), `
+    + `engine ${median(warm.map((a) => a.enginePerTurn)).toFixed(2)} ms per seat turn of which quotes `
+    + `${median(warm.map((a) => a.quotePerTurn)).toFixed(2)} (game thread); `
     + `all threads of the process ${median(warm.map((a) => a.processPerTurn)).toFixed(2)} ms per seat turn`);
+  console.log(`[bench] client CPU per seat turn ${clientMedian.toFixed(2)} ms, aim ≤ ${CLIENT_AIM_MS.toFixed(2)} ms: `
+    + `${clientMedian <= CLIENT_AIM_MS ? 'met' : 'not met'} (load ${loadavg()[0]!.toFixed(1)} on ${availableParallelism()} cores)`);
 
   // Whole 3-act runs with the run's rules, one core.
   const runs: number[] = [];

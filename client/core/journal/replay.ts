@@ -15,6 +15,11 @@ export interface ReplayOptions {
   paced?: boolean;
   /** Awaited before each entry (the viewer's pause and pace); default nothing. */
   beforeEntry?(index: number): Promise<void>;
+  /**
+   * How long the table may keep asking the local player for another kind of decision than the next entry
+   * before the replay stops as diverged (ms, default 15 000): a paced replay would otherwise wait for good.
+   */
+  mismatchMs?: number;
 }
 
 export interface ReplayResult {
@@ -106,13 +111,28 @@ export async function withFullSpeed<T>(state: GameState, work: () => Promise<T>)
   }
 }
 
-/** Waits until the table asks for this entry; false when it never does. */
-async function waitFor(state: GameState, run: RoguelikeRunStore, entry: JournalEntry, maxTicks: number): Promise<boolean> {
+const clock = () => (typeof performance !== 'undefined' ? performance.now() : Date.now());
+
+/**
+ * Waits until the table asks for this entry. Null when it does; otherwise why not: it never asked within
+ * `maxTicks`, or it has been asking the local player for another kind of decision for `mismatchMs`.
+ */
+async function waitFor(state: GameState, run: RoguelikeRunStore, entry: JournalEntry, maxTicks: number,
+  mismatchMs: number): Promise<string | null> {
+  let other: ReturnType<typeof awaitedInput> = null;
+  let since = 0;
   for (let i = 0; i < maxTicks; i++) {
-    if (readyFor(entry, awaitedInput(state, run))) return true;
+    const awaited = awaitedInput(state, run);
+    if (readyFor(entry, awaited)) return null;
+    if (awaited !== other) {
+      other = awaited;
+      since = clock();
+    } else if (awaited !== null && clock() - since >= mismatchMs) {
+      return `the table asks for a ${awaited} instead`;
+    }
     await nextTask();
   }
-  return readyFor(entry, awaitedInput(state, run));
+  return readyFor(entry, awaitedInput(state, run)) ? null : 'the table never asked for it';
 }
 
 /**
@@ -122,13 +142,13 @@ async function waitFor(state: GameState, run: RoguelikeRunStore, entry: JournalE
 export async function replayEntries(state: GameState, run: RoguelikeRunStore, entries: readonly JournalEntry[],
   options: ReplayOptions = {}): Promise<ReplayResult> {
   const maxTicks = options.maxTicks ?? 200000;
+  const mismatchMs = options.mismatchMs ?? 15_000;
   const play = async (): Promise<ReplayResult> => {
     for (let i = 0; i < entries.length; i++) {
       const entry = entries[i]!;
       await options.beforeEntry?.(i);
-      if (!(await waitFor(state, run, entry, maxTicks))) {
-        return { applied: i, error: `entry ${i} (${entry.k}): the table never asked for it` };
-      }
+      const missed = await waitFor(state, run, entry, maxTicks, mismatchMs);
+      if (missed) return { applied: i, error: `entry ${i} (${entry.k}): ${missed}` };
       const before = run.journal.length;
       await apply(state, run, entry);
       if (run.journal.length !== before + 1) return { applied: i, error: `entry ${i} (${entry.k}) was refused` };

@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { memoryRunSaveStore, type MidRunSnapshot } from '../../core/run/snapshot';
+import { replayEntries } from '../../core/journal/replay';
 import { fingerprint, firstDifference, newGame, playUntil, type Stop } from './support';
 
 beforeEach(() => {
@@ -79,4 +80,16 @@ describe('resuming a saved run', () => {
       g.dispose();
     }
   }, 120000);
+});
+
+describe('a replay that no longer fits its table', () => {
+  it('stops with the reason when the table keeps asking for another kind of decision, even when paced', async () => {
+    const game = await newGame(memoryRunSaveStore());
+    await playUntil(game, 'MISFIT1', (g) => g.driver!.awaitingHuman() === 'card');
+    expect(game.driver!.awaitingHuman()).toBe('card');
+    const result = await replayEntries(game.state, game.run, [{ k: 'answer', accept: true }],
+      { paced: true, maxTicks: 50_000_000, mismatchMs: 200 });
+    expect(result).toEqual({ applied: 0, error: 'entry 0 (answer): the table asks for a card instead' });
+    game.dispose();
+  });
 });

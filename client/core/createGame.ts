@@ -24,6 +24,7 @@ import { NamedTimerRegistry } from './state/TimerRegistry';
 import { HeadlessDriver } from './turn/HeadlessDriver';
 import type { FlowLogger } from './turn/logger';
 import { installTurnFlow, type TurnFlow } from './turn/TurnFlow';
+import { buildUntracked } from './state/reactivity';
 
 export interface CreateGameOptions {
   /** `headless`: no board view; hop and first-frame waits answered at once, presentation waits zero. */
@@ -40,6 +41,11 @@ export interface CreateGameOptions {
    * `false` leaves a bare table (a test that brings its own set: two sets would score every card twice).
    */
   rules?: boolean;
+  /**
+   * Vue change tracking for screens that draw the table; default: on for the page, off headless (the
+   * simulator and replays draw nothing). A headless table that a component renders turns it on.
+   */
+  tracked?: boolean;
   /** Rule and presentation hooks registered at once, after the run's rules (more can be registered later on `game.hooks`). */
   hooks?: Partial<GameHooks>;
   /** Fixed source of the run's shuffles (tests); normally each run's seed drives them. */
@@ -75,6 +81,11 @@ export interface Game {
 }
 
 export function createGame(options: CreateGameOptions = {}): Game {
+  const tracked = options.tracked ?? options.mode !== 'headless';
+  return tracked ? assembleGame(options) : buildUntracked(() => assembleGame(options));
+}
+
+function assembleGame(options: CreateGameOptions): Game {
   const headless = options.mode === 'headless';
   const bridge = options.bridge ?? WasmBridge;
   const hooks = new HookRegistry();

@@ -1,4 +1,4 @@
-import { computed, ref } from 'vue';
+import { derived, ref } from '../state/reactivity';
 import { createDefaultBoard } from './boardFactory';
 import { DEFAULT_TOPOLOGY } from './presets';
 import type { Space } from './types';
@@ -6,7 +6,8 @@ import type { Space } from './types';
 /** The reactive board the table plays on. */
 export class BoardStore {
   private readonly spaces = ref<Space[]>([]);
-  private readonly byId = computed(() => new Map(this.spaces.value.map((s) => [s.id, s] as const)));
+  private readonly byId = derived(() => [this.spaces.value, this.spaces.value.length] as const,
+    ([spaces]) => new Map(spaces.map((s) => [s.id, s] as const)));
 
   get board(): Space[] {
     return this.spaces.value;

@@ -1,5 +1,5 @@
 // Plays the steps of a turn one at a time: animations, prompts, landings and turn ends.
-import { reactive, shallowRef, triggerRef } from 'vue';
+import { reactive, shallowRef, triggerRef } from '../state/reactivity';
 import { formatAmount } from '../engine/texts';
 import type { GameState } from '../state/GameState';
 import type { ClientPlayer, PendingAction } from '../state/types';

@@ -1,6 +1,7 @@
 // The relic engine: combos, headlines, spirit spires and boss traits, and the relic rows dispatched by the moment
 // they react to. Every hook acts for the human player of an active run in phase `playing`.
-import { shallowReactive, toRaw } from 'vue';
+import { toRaw } from 'vue';
+import { shallowReactive } from '../state/reactivity';
 import type { Space } from '../board/types';
 import { syncBoardToEngine } from '../engine';
 import { holdsSpace } from '../economy/stakes';

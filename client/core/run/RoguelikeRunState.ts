@@ -5,7 +5,8 @@
 //   shopActions.ts the shop and its prices               saves.ts / resume.ts / snapshot.ts  save and resume
 //   hand.ts        draws, discards, seals, nudges, preview  standing.ts  seats, net worth, turf chains
 //   runJournal.ts  the input journal                     runHooks.ts  the run on the hook surface (one table)
-import { markRaw, reactive } from 'vue';
+import { markRaw } from 'vue';
+import { reactive } from '../state/reactivity';
 import type { GameHooks } from '../hooks/GameHooks';
 import type { JournalEntry } from '../journal/entries';
 import type { ReplayOptions } from '../journal/replay';

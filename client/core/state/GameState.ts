@@ -1,5 +1,6 @@
 // The client's single copy of the table: players, board, logs, turn bookkeeping and pending interactions.
-import { markRaw, reactive, shallowRef, type ShallowRef } from 'vue';
+import { markRaw, type ShallowRef } from 'vue';
+import { reactive, shallowRef } from './reactivity';
 import type { Space } from '../board/types';
 import { getActiveDailyBuff } from '../economy/dailyBuff';
 import type { EngineLike } from '../engine/types';

@@ -1,5 +1,6 @@
 // The seats of the table and the bots' deck handling.
-import { markRaw, reactive, toRaw } from 'vue';
+import { markRaw, toRaw } from 'vue';
+import { reactive } from './reactivity';
 import { CardCatalog, newCardInstanceId } from './CardCatalog';
 import { DeterministicRng, type DeterministicRngSource } from './DeterministicRng';
 import type { CardInstance, ClientPlayer } from './types';

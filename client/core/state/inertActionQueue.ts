@@ -1,5 +1,5 @@
 // A queue that records pushed actions and plays none; stands in until the real action queue is attached.
-import { reactive } from 'vue';
+import { reactive } from './reactivity';
 import type { ActionQueueLike, QueuedAction } from '../queue/types';
 import type { PendingAction } from './types';
 

@@ -1,5 +1,5 @@
 // Timing of the turn flow: the tunable store and the fixed waits of each step.
-import { reactive } from 'vue';
+import { reactive } from '../state/reactivity';
 
 export interface TimingConfigState {
   /** Pause before a bot answers an interaction it owes. */

@@ -37,7 +37,7 @@ const Status = defineComponent({
 
 describe('a component watching the core', () => {
   it('holds the game in ref, reactive and data, and re-renders on phase, money and hand changes', async () => {
-    game = createGame({ mode: 'headless', saves: memoryRunSaveStore(), logger: new RecordingLogger() });
+    game = createGame({ mode: 'headless', tracked: true, saves: memoryRunSaveStore(), logger: new RecordingLogger() });
     // Wrapping in any container keeps the very objects (no proxies around stores that own refs).
     expect(ref(game).value).toBe(game);
     expect(reactive({ s: game.state }).s).toBe(game.state);

@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { isReactive } from 'vue';
 import { memoryRunSaveStore, type MidRunSnapshot } from '../../core/run/snapshot';
 import { replayEntries } from '../../core/journal/replay';
 import { fingerprint, firstDifference, newGame, playUntil, type Stop } from './support';
@@ -23,6 +24,20 @@ describe('a run is a function of its seed and its inputs', () => {
     for (let i = 0; i < first.length; i++) expect(firstDifference(second[i]!, first[i]!), `after input ${i + 1}`).toBeNull();
     expect(b.run.journal).toEqual(journalA);
     b.dispose();
+  }, 120000);
+
+  it('plays the same on a table the screens track (as on the page) and on a plain one', async () => {
+    const stop: Stop = (g, n) => n >= 30 || g.run.phase === 'run_defeat';
+    const plain = await newGame(memoryRunSaveStore());
+    expect(isReactive(plain.state.players)).toBe(false);
+    const first = await playUntil(plain, 'TRACKSEED', stop);
+    plain.dispose();
+    const tracked = await newGame(memoryRunSaveStore(), { tracked: true });
+    expect(isReactive(tracked.state.players)).toBe(true);
+    const second = await playUntil(tracked, 'TRACKSEED', stop);
+    expect(second.length).toBe(first.length);
+    for (let i = 0; i < first.length; i++) expect(firstDifference(second[i]!, first[i]!), `after input ${i + 1}`).toBeNull();
+    tracked.dispose();
   }, 120000);
 });
 

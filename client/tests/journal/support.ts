@@ -6,9 +6,9 @@ import type { RunSaveStore } from '../../core/run/snapshot';
 import { greedyPolicy, randomPolicy } from '../../core/sim/policies';
 import { hashSeed, seededRandom } from '../../core/run/seed';
 
-export async function newGame(saves: RunSaveStore): Promise<Game> {
+export async function newGame(saves: RunSaveStore, options: { tracked?: boolean } = {}): Promise<Game> {
   await WasmBridge.loadBoardEngine();
-  const game = createGame({ mode: 'headless', saves });
+  const game = createGame({ mode: 'headless', saves, ...options });
   await game.bridge.ensureEngineInitialized(game.state);
   return game;
 }

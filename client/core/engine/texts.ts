@@ -1,8 +1,13 @@
 // Player-visible texts of the merge: dictionary keys, worded by the table's text port.
 import { type TextPort, textPortOf } from '../state/textPort';
 
+const grouped = (digits: string) => digits.replace(/\B(?=(\d{3})+(?!\d))/g, ',');
+
+/** A whole amount with thousands commas ("1,234"), as en-US writes it; money texts format many per turn. */
 export function formatAmount(n: number): string {
-  return Math.round(n).toLocaleString('en-US');
+  const v = Math.round(n);
+  if (!Number.isSafeInteger(v) || Object.is(v, -0)) return v.toLocaleString('en-US');
+  return v < 0 ? `-${grouped(String(-v))}` : grouped(String(v));
 }
 
 export function mergeTexts(port?: TextPort) {

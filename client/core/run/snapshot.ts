@@ -241,12 +241,13 @@ export function restoreSnapshotFields(run: Record<SnapshotCounter, number> & Rec
 
 /** A save store in memory (tests, the simulator, pages without storage). */
 export function memoryRunSaveStore(): RunSaveStore & { saves: number } {
-  let kept: MidRunSnapshot | null = null;
+  // Kept as text, as a storage slot keeps it: nothing the run changes later reaches the saved copy.
+  let kept: string | null = null;
   return {
     saves: 0,
-    load: () => (kept ? (JSON.parse(JSON.stringify(kept)) as MidRunSnapshot) : null),
+    load: () => (kept ? (JSON.parse(kept) as MidRunSnapshot) : null),
     save(snapshot) {
-      kept = JSON.parse(JSON.stringify(snapshot)) as MidRunSnapshot;
+      kept = JSON.stringify(snapshot);
       this.saves += 1;
     },
     clear: () => { kept = null; },

@@ -43,6 +43,8 @@ export class EngineBridge {
   private readonly sleep: (ms: number) => Promise<void>;
   /** The last command sent for each player, used to read its result. */
   readonly _lastCommandByPlayer: Record<string, GameCommand> = {};
+  /** The seats as the engine reads them, held for a run of quotes (see `withSeatsHeld`). */
+  private heldSeats: { state: GameState; seats: Record<string, unknown>[] } | null = null;
 
   constructor(options: WasmBridgeOptions = {}) {
     this.loader = options.loader ?? defaultLoader;
@@ -149,6 +151,7 @@ export class EngineBridge {
 
   /** Sends one command for a player; engine failures (thrown strings) reach the caller. */
   dispatchWasmCommand(state: GameState, playerId: string, command: GameCommand): CommandResult | null {
+    this.heldSeats = null; // a command changes the table
     const copy = engineData(command);
     this._lastCommandByPlayer[playerId] = copy;
     const engine = state.engine;
@@ -174,13 +177,32 @@ export class EngineBridge {
     if (!this.module || !engine?.quote_command || this.inUse) return null;
     this.inUse = true;
     try {
-      return engine.quote_command(sanitizePlayersForWasm(state.players), playerId, engineData(command)) as EngineQuote;
+      return engine.quote_command(this.seatsFor(state), playerId, engineData(command)) as EngineQuote;
     } catch (e) {
       console.warn('[WasmBridge] quote_command failed:', e);
       return null;
     } finally {
       this.inUse = false;
     }
+  }
+
+  /**
+   * Runs `work` with one copy of the seats for every quote it asks: a quote changes nothing, so a run of
+   * them (a hand weighed card by card, a dialog's answers) can share it. A command sent meanwhile drops it.
+   */
+  withSeatsHeld<T>(state: GameState, work: () => T): T {
+    if (this.heldSeats) return work();
+    this.heldSeats = { state, seats: sanitizePlayersForWasm(state.players) };
+    try {
+      return work();
+    } finally {
+      this.heldSeats = null;
+    }
+  }
+
+  private seatsFor(state: GameState): Record<string, unknown>[] {
+    const held = this.heldSeats;
+    return held && held.state === state ? held.seats : sanitizePlayersForWasm(state.players);
   }
 
   lastCommandFor(playerId: string): GameCommand | null {

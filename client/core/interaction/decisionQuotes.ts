@@ -33,13 +33,26 @@ export type InvestmentFigures = Partial<Record<InvestmentAction, DecisionFigures
 
 /** The engine's quote of one command for a player, or null without an engine. */
 export function quoteFor(state: GameState, playerId: string, command: GameCommand): EngineQuote | null {
-  // The table's own bridge when it has loaded the module, else the page's.
+  return bridgeOf(state).quoteCommand(state, playerId, command);
+}
+
+/** The table's own bridge when it has loaded the module, else the page's. */
+function bridgeOf(state: GameState) {
   const own = getTurnFlow(state)?.bridge;
-  return (own?.getWasmModule() ? own : WasmBridge).quoteCommand(state, playerId, command);
+  return own?.getWasmModule() ? own : WasmBridge;
+}
+
+/** Runs `work`, whose quotes all read one copy of the seats (several quotes of an unchanged table). */
+export function withQuotesOnOneTable<T>(state: GameState, work: () => T): T {
+  return bridgeOf(state).withSeatsHeld(state, work);
 }
 
 /** Every answer to an investment dialog on `spaceId`, quoted; null without an engine. */
 export function quoteInvestmentChoices(state: GameState, playerId: string, spaceId: string): InvestmentFigures | null {
+  return withQuotesOnOneTable(state, () => quoteChoices(state, playerId, spaceId));
+}
+
+function quoteChoices(state: GameState, playerId: string, spaceId: string): InvestmentFigures | null {
   const out: InvestmentFigures = {};
   const names = (id: string | null) => (id ? state.getPlayer(id)?.name ?? id : '');
   const space = state.getSpace(spaceId);

@@ -1,7 +1,8 @@
 // Prank logs and notes: dictionary keys, worded by the table's text port.
 import { type TextPort, textPortOf } from '../state/textPort';
+import { formatAmount } from '../engine/texts';
 
-const n = (v: number) => Math.round(v).toLocaleString('en-US');
+const n = (v: number) => formatAmount(v);
 
 export function prankTexts(port?: TextPort) {
   const t = textPortOf(port);

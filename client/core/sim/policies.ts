@@ -5,6 +5,7 @@ import type { LandingPreview } from '../run/landingPreview';
 import type { RunHandle as RoguelikeRunStore } from '../run/types';
 import type { GameState } from '../state/GameState';
 import type { CardInstance, PendingAction } from '../state/types';
+import { withQuotesOnOneTable } from '../interaction/decisionQuotes';
 
 export type PolicyName = 'greedy' | 'random' | 'careful' | 'passive';
 
@@ -51,21 +52,26 @@ export function scorePreview(p: LandingPreview, money: number): number {
   return score + p.steps * 0.5;
 }
 
+/** The card and side whose landing scores best for the human (every card quoted on the same table). */
+function chooseGreedily(state: GameState, run: RoguelikeRunStore, hand: readonly CardInstance[]): CardChoice | null {
+  const human = state.getLocalPlayer();
+  let best: CardChoice | null = null;
+  let bestScore = -Infinity;
+  for (const card of hand) {
+    for (const reversed of [false, true]) {
+      const preview = run.computeLandingPreview(state, card, reversed, 0);
+      const score = preview ? scorePreview(preview, human?.money ?? 0) - (reversed ? 1 : 0) : -100;
+      if (score > bestScore) { bestScore = score; best = { card, reversed }; }
+    }
+  }
+  return best;
+}
+
 export function greedyPolicy(): Policy {
   return {
     name: 'greedy',
     chooseCard(state, run, hand) {
-      const human = state.getLocalPlayer();
-      let best: CardChoice | null = null;
-      let bestScore = -Infinity;
-      for (const card of hand) {
-        for (const reversed of [false, true]) {
-          const preview = run.computeLandingPreview(state, card, reversed, 0);
-          const score = preview ? scorePreview(preview, human?.money ?? 0) - (reversed ? 1 : 0) : -100;
-          if (score > bestScore) { bestScore = score; best = { card, reversed }; }
-        }
-      }
-      return best;
+      return withQuotesOnOneTable(state, () => chooseGreedily(state, run, hand));
     },
     answer(state, _run, action) {
       const money = state.getPlayer(action.playerId ?? 'p1')?.money ?? 0;

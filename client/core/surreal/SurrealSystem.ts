@@ -11,6 +11,7 @@ import type { RunHandle as RoguelikeRunStore } from '../run/types';
 import type { GameState } from '../state/GameState';
 import type { CardInstance, ClientPlayer } from '../state/types';
 import { getThought, type SignifierId, THOUGHTS, type ThoughtId } from './data';
+import { formatAmount } from '../engine/texts';
 import {
   createSurrealWorld, refreshWorld, resolveRivalLanding, resolveSignboardTwist, resolveSurrealShock, type Signboard,
   type SurrealResolution, type SurrealStep, type SurrealWorld, type TileState, type VoiceWhisper, type WorldPlayer, type WorldSpace,
@@ -29,7 +30,7 @@ export interface SurrealPorts {
 export interface BotWordplay { blockedByEnterWait: boolean; shortenedStepDelta: number }
 
 function money(n: number): string {
-  return `$${Math.round(n).toLocaleString('en-US')}`;
+  return `$${formatAmount(n)}`;
 }
 
 export class SurrealSystem {

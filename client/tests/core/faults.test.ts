@@ -5,6 +5,7 @@ import type { EngineLike } from '../../core/engine/types';
 import { memoryRunSaveStore } from '../../core/run/snapshot';
 import type { PendingAction } from '../../core/state/types';
 import { RecordingLogger } from '../../core/turn/logger';
+import { withQuotesOnOneTable } from '../../core/interaction/decisionQuotes';
 import { loadDictionary, translateIn } from '../../ui/i18n';
 
 const games: Game[] = [];
@@ -133,5 +134,28 @@ describe('faults of the first core', () => {
     const first = await dealt();
     Math.random();
     expect(await dealt()).toEqual(first);
+  });
+});
+
+describe('quotes of one table', () => {
+  it('share one copy of the seats, and a command sent meanwhile makes the next quote read the table again', async () => {
+    const game = headless();
+    const human = await humanTurn(game);
+    const engine = game.state.engine!;
+    const seen: unknown[] = [];
+    const quote = engine.quote_command!.bind(engine);
+    engine.quote_command = (players, id, command) => { seen.push(players); return quote(players, id, command); };
+    const card = human.hand[0]!;
+    const plain = game.run.computeLandingPreview(game.state, card, false, 0);
+    withQuotesOnOneTable(game.state, () => {
+      expect(game.run.computeLandingPreview(game.state, card, false, 0)).toEqual(plain);
+      game.run.computeLandingPreview(game.state, card, true, 0);
+      game.bridge.dispatchWasmCommand(game.state, 'p1', 'EndTurnCountdown');
+      game.run.computeLandingPreview(game.state, card, false, 0);
+    });
+    expect(seen).toHaveLength(4);
+    expect(seen[2]).toBe(seen[1]);
+    expect(seen[3]).not.toBe(seen[2]);
+    expect(seen[1]).not.toBe(seen[0]);
   });
 });

@@ -136,6 +136,8 @@ for (const lang of ['en', 'zh', 'ru', 'es']) {
       await page.goto(`${url}?board=2d&campaign=demo_3&lang=${lang}`);
 
       await page.waitForSelector('[data-dialog="RunSetupModal"] [data-action="deal"]', { timeout: 60000 });
+      // The boot splash fades over the first screen for a moment: the audit reads the screen once it is gone.
+      await page.waitForSelector('#velmora-splash', { state: 'detached', timeout: 60000 });
       await audit('setup');
       // A fixed seed: the same offers and events every time.
       await page.fill('[data-dialog="RunSetupModal"] input', 'screens 1');

@@ -3,7 +3,10 @@ import { type TextPort, textPortOf } from '../state/textPort';
 
 const grouped = (digits: string) => digits.replace(/\B(?=(\d{3})+(?!\d))/g, ',');
 
-/** A whole amount with thousands commas ("1,234"), as en-US writes it; money texts format many per turn. */
+/**
+ * A whole amount with thousands commas ("1,234"), as en-US writes it. Grouped by hand: the locale
+ * formatter cost a few percent of a simulated run (money is formatted for every log line and banner).
+ */
 export function formatAmount(n: number): string {
   const v = Math.round(n);
   if (!Number.isSafeInteger(v) || Object.is(v, -0)) return v.toLocaleString('en-US');

@@ -1,5 +1,6 @@
 // Player-visible texts of the run backbone: dictionary keys, worded by the table's text port.
 import type { GameFlowDelegates } from '../state/collaborators';
+import { formatAmount } from '../engine/texts';
 import { type TextPort, textPortOf } from '../state/textPort';
 
 type Pick = NonNullable<GameFlowDelegates['pickText']>;
@@ -19,9 +20,7 @@ export function formatRunMoney(n: number): string {
     return `${x < 10 ? x.toFixed(2) : x.toFixed(1)}${suffix}`;
   };
   let body: string;
-  // Grouped by hand: the locale formatter cost a few percent of a simulated run (money is formatted for
-  // every log line and banner).
-  if (r < 1e6) body = String(r).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
+  if (r < 1e6) body = formatAmount(r);
   else if (r < 1e9) body = scaled(1e6, 'M');
   else if (r < 1e12) body = scaled(1e9, 'B');
   else body = r.toExponential(2).replace('e+', 'e');

@@ -75,7 +75,7 @@ export function createHandController(session: PlaySession) {
   function refreshPreview(): void {
     const card = cardById(local.selectedId) ?? cardById(local.hoveredId);
     uiState.hoveredLandingPreview = card && isPlaying.value && !routeMode.value
-      ? run.computeLandingPreview(state, card, !!local.reversed[card.id], Math.sign(run.pendingStepDelta))
+      ? run.computeLandingPreview(state, card, !!local.reversed[card.id], run.pendingStepDelta)
       : null;
   }
 

@@ -7,7 +7,8 @@ import { playAct, withPlayPage } from './playHarness.mjs';
 const ENDED = ['act_victory', 'run_victory', 'run_defeat', 'shop'];
 
 test('mouse: act 1 plays to its outcome without console errors', { timeout: 300000 }, async () => {
-  await withPlayPage('&campaign=demo_3', async ({ page, errors, log }) => {
+  // A fixed seed: on a random deal the act could end before the third card.
+  await withPlayPage('&campaign=demo_3&seed=MOUSE1', async ({ page, errors, log }) => {
     // A single-player game: no request goes to a service or to another origin while it is played.
     const origin = new URL(page.url()).origin;
     const offsite = [];
@@ -53,7 +54,8 @@ test('mouse: act 1 plays to its outcome without console errors', { timeout: 3000
 });
 
 test('keyboard only: select, reverse, nudge, discard, play, routes and dialog defaults to the outcome', { timeout: 300000 }, async () => {
-  await withPlayPage('&campaign=demo_3', async ({ page, errors, log }) => {
+  // A fixed seed: on a random deal the act could end before the third card.
+  await withPlayPage('&campaign=demo_3&seed=MOUSE1', async ({ page, errors, log }) => {
     // Number keys with four or more cards: the first press selects.
     const count = await page.locator('[data-hand] .hand__slot').count();
     if (count >= 4) {
